@@ -1,0 +1,3 @@
+#include "kernels/runtime/dispatch.h"
+
+int32_t dspCpuLevel = 0;

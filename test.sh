@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# ./test.sh       builds for Linux and runs the tests
+# ./test.sh all   adds the slow tests and every other check that a change must pass
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/packages.sh
+
+announce() { printf '\n== %s (at %d s)\n' "$1" "$SECONDS"; }
+
+# build <preset> [arguments of cmake --build]
+build() {
+    announce "Building $1"
+    cmake --preset "$1" --log-level=WARNING >/dev/null
+    cmake --build --preset "$@"
+}
+
+# run_tests <preset> [arguments of ctest]
+run_tests() {
+    announce "Testing $1"
+    ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure "${@:2}"
+}
+
+quick_checks() {
+    install_missing "${build_packages[@]}"
+    build linux
+    run_tests linux --exclude-regex Slow
+}
+
+all_checks() {
+    install_missing "${build_packages[@]}" "${check_packages[@]}"
+    announce "Checking the format"
+    tools/format.sh --check
+
+    build linux
+    run_tests linux
+
+    build asan
+    run_tests asan --exclude-regex Slow
+
+    build tsan --target thread_tests
+    run_tests tsan --label-regex threads --exclude-regex Slow
+
+    build win32
+}
+
+case ${1:-} in
+"") quick_checks ;;
+all) all_checks ;;
+*) echo "usage: ./test.sh [all]" >&2 && exit 2 ;;
+esac
+announce "All passed"

@@ -1,0 +1,35 @@
+# shellcheck shell=bash
+# The Debian packages that the project needs, and the function that installs those a machine lacks.
+
+# To build and run the Linux plug-ins, and their tests.
+build_packages=(
+    g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libfftw3-dev libsndfile1-dev
+)
+
+# For `./test.sh all`.
+check_packages=(
+    clang-format
+    g++-mingw-w64-i686-posix googletest
+)
+
+install_missing() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null || ! sudo -v; then
+            echo "Please install these Debian packages first: ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    if [[ ${missing[*]} == *:i386* ]]; then
+        "${as_root[@]}" dpkg --add-architecture i386
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+}
