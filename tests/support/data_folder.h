@@ -1,0 +1,63 @@
+// Gives a test an empty common application-data folder for as long as the object lives.
+//
+// On Linux it is a fresh temporary folder. Windows has only the real one, from which the plug-ins' files are removed
+// before and after, so Windows test programs that use it must not run side by side.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#ifdef _WIN32
+#include "platform/system.h"
+#endif
+
+namespace test {
+
+class DataFolder {
+public:
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+#ifdef _WIN32
+    DataFolder() : path_(platform::commonDataFolder()) { removeOurFiles(); }
+    ~DataFolder() { removeOurFiles(); }
+
+private:
+    void removeOurFiles() const {
+        std::error_code ignored;
+        for (const char* name : {"Tessaron", "duonull_coeffs1.txt", "tarquel_coeffs1.txt", "tarquel_coeffs2.txt"})
+            std::filesystem::remove_all(path_ / name, ignored);
+    }
+#else
+    DataFolder() {
+        std::string name = std::filesystem::temp_directory_path() / "tessaron-test-XXXXXX";
+        if (mkdtemp(name.data()) == nullptr)
+            throw std::runtime_error("cannot create " + name);
+        path_ = name;
+        if (const char* value = std::getenv(kVariable))
+            previous_ = value;
+        setenv(kVariable, name.c_str(), 1);
+    }
+
+    ~DataFolder() {
+        if (previous_)
+            setenv(kVariable, previous_->c_str(), 1);
+        else
+            unsetenv(kVariable);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+private:
+    static constexpr const char* kVariable = "XDG_DATA_HOME";
+    std::optional<std::string> previous_;
+#endif
+    std::filesystem::path path_;
+};
+
+} // namespace test
