@@ -3,6 +3,8 @@
 
 #include "kernels/dsp.h"
 
+#include <cstddef>
+
 namespace dsp {
 
 using ZeroBody = DspStatus(float* dst, int32_t len);
@@ -16,5 +18,17 @@ ZeroBody dspZero_L0, dspZero_L2, dspZero_L4, dspZero_L5, dspZero_L6;
 MoveBody dspMove_L0, dspMove_L2, dspMove_L4, dspMove_L5, dspMove_L6;
 ZeroBytesBody dspZeroBytes_L0, dspZeroBytes_L2, dspZeroBytes_L3, dspZeroBytes_L4, dspZeroBytes_L5, dspZeroBytes_L6;
 CopyBytesBody dspCopyBytes_L0, dspCopyBytes_L2, dspCopyBytes_L3, dspCopyBytes_L4, dspCopyBytes_L5, dspCopyBytes_L6;
+
+// Fills with wider elements. As kernels they trust their arguments.
+
+struct Bits128 {
+    uint64_t low, high;
+};
+
+using Fill64Kernel = void(uint64_t pattern, void* dst, size_t count);
+using Fill128Kernel = void(Bits128 pattern, void* dst, size_t count);
+
+Fill64Kernel dspFill64Kernel_L0, dspFill64Kernel_L2, dspFill64Kernel_L4, dspFill64Kernel_L5, dspFill64Kernel_L6;
+Fill128Kernel dspFill128Kernel_L0, dspFill128Kernel_L2, dspFill128Kernel_L4, dspFill128Kernel_L5, dspFill128Kernel_L6;
 
 } // namespace dsp

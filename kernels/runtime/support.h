@@ -20,6 +20,12 @@ static inline DspStatus checkArrays(int32_t len, const Elements*... arrays) {
     return len > 0 ? kDspOk : kDspBadLength;
 }
 
+/// In place of std::min, which would be one function for all levels.
+template <class T>
+static constexpr T smaller(T a, T b) {
+    return b < a ? b : a;
+}
+
 /// Bytes from an address up to the next multiple of `alignment`, a power of two; 0 if it is one already.
 static inline int32_t bytesToAlignment(const void* address, int32_t alignment) {
     return static_cast<int32_t>(-reinterpret_cast<uintptr_t>(address) & static_cast<uintptr_t>(alignment - 1));
