@@ -29,6 +29,11 @@ public:
     /// `out` may be `in`, but long filters are many times faster between two arrays. Without taps nothing is written.
     virtual int process(const float* in, float* out, unsigned count, unsigned* outCount);
 
+    void process(std::span<const float> in, std::span<float> out) {
+        unsigned written = 0;
+        process(in.data(), out.data(), static_cast<unsigned>(in.size()), &written);
+    }
+
     /// The first tap weighs the newest sample. With as many taps as before, filtering goes on with the old history.
     virtual int setTaps(std::span<const float> newTaps);
 

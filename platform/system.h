@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -27,10 +28,12 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes);
 /// Gives `source` the name `target` in one step: a reader finds the old file or the new one.
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
-// Time.
+// Threads and time.
 
 void sleepMs(int milliseconds);
 void yieldThread();
+/// Never 0, and different for any two threads that are alive.
+uintptr_t currentThreadId();
 std::tm localTime();
 
 /// A console for as long as the object lives: a window on Windows, the standard output on Linux.

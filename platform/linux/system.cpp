@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include <pthread.h>
 #include <pwd.h>
 #include <sched.h>
 #include <unistd.h>
@@ -81,6 +82,8 @@ bool replaceFile(const fs::path& source, const fs::path& target) {
 void sleepMs(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 void yieldThread() { sched_yield(); }
+
+uintptr_t currentThreadId() { return pthread_self(); }
 
 std::tm localTime() {
     const std::time_t now = std::time(nullptr);

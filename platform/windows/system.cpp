@@ -111,6 +111,8 @@ void sleepMs(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
 
 void yieldThread() { SwitchToThread(); }
 
+uintptr_t currentThreadId() { return GetCurrentThreadId(); }
+
 std::tm localTime() {
     SYSTEMTIME now{};
     GetLocalTime(&now);
