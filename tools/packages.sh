@@ -4,6 +4,7 @@
 # To build and run the Linux plug-ins, and their tests.
 build_packages=(
     g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libfftw3-dev libsndfile1-dev
+    libcairo2-dev libxcb1-dev fonts-liberation librsvg2-bin python3 xvfb libx11-dev libxtst-dev
 )
 
 # For `./test.sh all`.
