@@ -50,6 +50,7 @@ DspStatus dspAdd(const float* src1, const float* src2, float* dst, int32_t len);
 DspStatus dspMulComplexConst(const DspComplex* src, DspComplex c, DspComplex* dst, int32_t len);
 DspStatus dspMagnitude(const DspComplex* src, float* dst, int32_t len);
 DspStatus dspMagnitudeSplit(const float* re, const float* im, float* dst, int32_t len);
+/// Two operations, each with its own checks: all magnitudes, then all phases from what `re` and `im` hold by then.
 DspStatus dspCartToPolar(const float* re, const float* im, float* mag, float* phase, int32_t len);
 
 // Multiplication by a symmetric window of at least 3 samples.

@@ -1,10 +1,9 @@
 // Sums and products of float arrays. Each is one rounding per element, so all levels and paths give the same bits.
 #pragma once
 
-#include "kernels/runtime/support.h"
+#include "kernels/simd/lanes.h"
 #include "kernels/vector/levels.h"
 
-#include <cstring>
 #include <initializer_list>
 
 namespace dsp::vector {
@@ -19,12 +18,7 @@ struct Elements {
         return V::load(data + index);
     }
 
-    // Copied as bytes, since an array need not even be aligned to its elements.
-    float scalarAt(int32_t index) const {
-        float value;
-        std::memcpy(&value, data + index, sizeof value);
-        return value;
-    }
+    float scalarAt(int32_t index) const { return loadFloat(data + index); }
 };
 
 /// An operand that is the same for every element.
@@ -65,6 +59,8 @@ void combineBlocks(A a, B b, float* dst, int32_t begin, int32_t end, Operation o
                 result.store(dst + at);
         }
     }
+    if constexpr (treatment == LargeArrays::stream)
+        _mm_sfence();
 }
 
 /// Single elements up to the destination's alignment, blocks, then single elements again.
@@ -73,21 +69,17 @@ template <class Level, LargeArrays treatment, int32_t arrayCount, class A, class
 void combine(A a, B b, float* dst, int32_t len, Operation operation) {
     using V = typename Level::Vector;
     constexpr int32_t kBlock = 2 * V::kLanes;
-    constexpr int32_t kFloatBytes = sizeof(float);
     const auto combineSingles = [&](int32_t begin, int32_t end) {
-        for (int32_t i = begin; i < end; ++i) {
-            const float result = operation(a.scalarAt(i), b.scalarAt(i));
-            std::memcpy(dst + i, &result, sizeof result);
-        }
+        for (int32_t i = begin; i < end; ++i)
+            storeFloat(operation(a.scalarAt(i), b.scalarAt(i)), dst + i);
     };
 
-    const bool alignable = isAligned(dst, kFloatBytes) && len >= kBlock + V::kLanes - 1;
-    const int32_t head = alignable ? bytesToAlignment(dst, sizeof(V)) / kFloatBytes : 0;
+    const bool alignable = isAligned(dst, sizeof(float)) && len >= kBlock + V::kLanes - 1;
+    const int32_t head = alignable ? floatsToAlignment<V>(dst, len) : 0;
     const int32_t inBlocks = (len - head) / kBlock * kBlock;
-    const bool large = Level::kCachedBytes > 0 && inBlocks > Level::kCachedBytes / (arrayCount * kFloatBytes);
 
     combineSingles(0, head);
-    if (large && alignable)
+    if (alignable && exceedsCaches<Level>(inBlocks, arrayCount))
         combineBlocks<V, treatment>(a, b, dst, head, head + inBlocks, operation);
     else
         combineBlocks<V, LargeArrays::nothing>(a, b, dst, head, head + inBlocks, operation);
