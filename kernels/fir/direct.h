@@ -46,14 +46,16 @@ void outputVectors(const float* oldestTap, const float* window, float* out, int3
     const ptrdiff_t termCount = tapsLen + Terms::kExtraTerms;
     V sums[vectorCount] = {};
     ptrdiff_t j = 0;
-    for (; j + 4 <= termCount; j += 4)
+    for (; j + 4 <= termCount; j += 4) {
 #pragma GCC unroll 4
         for (int32_t v = 0; v < vectorCount; ++v)
             sums[v] = sums[v] + (pair(j, v) + pair(j + 2, v));
-    for (; j < termCount; ++j)
+    }
+    for (; j < termCount; ++j) {
 #pragma GCC unroll 4
         for (int32_t v = 0; v < vectorCount; ++v)
             sums[v] = mulAdd(tap(j), samples(j, v), sums[v]);
+    }
 #pragma GCC unroll 4
     for (int32_t v = 0; v < vectorCount; ++v)
         sums[v].store(out + v * V::kLanes);

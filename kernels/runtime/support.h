@@ -15,7 +15,7 @@ inline constexpr int32_t kBlockAlignment = 64;
 /// The checks that open a vector operation: every pointer, then the length.
 template <class... Elements>
 static inline DspStatus checkArrays(int32_t len, const Elements*... arrays) {
-    if (((arrays == nullptr) || ...))
+    if ((!arrays || ...))
         return kDspNullPointer;
     return len > 0 ? kDspOk : kDspBadLength;
 }

@@ -22,7 +22,7 @@ void multiplyByConstant(const float* src, DspComplex c, float* dst, ptrdiff_t fl
     using V = typename Level::Vector;
     const float pairs[] = {c.re, c.im, c.re, c.im, c.re, c.im, c.re, c.im};
     const V factor = V::load(pairs);
-    const auto multiplyFew = [=](ptrdiff_t at, int32_t count) {
+    const auto multiplyFew = [&](ptrdiff_t at, int32_t count) {
         if (count > 0)
             storeFirst(complexProduct(loadFirst<V>(src + at, count), factor), dst + at, count);
     };
