@@ -128,7 +128,7 @@ void shiftedRowsKernel(const float* rows, const float* window, float* out, int32
 
 template <auto& kernel>
 void byReplicatedTaps(const FirState* state, const float* window, float* out, int32_t count) {
-    kernel(state->replicatedTaps.in(state), window, out, count, state->tapsLen);
+    kernel(state->replicatedTaps.alwaysIn(state), window, out, count, state->tapsLen);
 }
 
 /// The zeros in the rows are wasted work, which only a longer filter makes up for.
@@ -136,7 +136,7 @@ template <auto& rowsKernel, auto& shortFilterKernel>
 void byTapCount(const FirState* state, const float* window, float* out, int32_t count) {
     constexpr int32_t kFewestRowTaps = 32;
     if (state->tapsLen >= kFewestRowTaps)
-        rowsKernel(state->reversedTaps.in(state), window, out, count, state->tapsLen);
+        rowsKernel(state->reversedTaps.alwaysIn(state), window, out, count, state->tapsLen);
     else
         byReplicatedTaps<shortFilterKernel>(state, window, out, count);
 }

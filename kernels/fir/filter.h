@@ -16,14 +16,14 @@ inline bool suitsFft(const FirState* state, int32_t len) { return len >= kShorte
 
 template <class Level>
 void keepHistory(FirState* state, const float* inputEnd) {
-    Level::copy(inputEnd - state->tapsLen, state->delayLine.in(state), state->tapsLen);
+    Level::copy(inputEnd - state->tapsLen, state->delayLine.alwaysIn(state), state->tapsLen);
 }
 
 /// Only the outputs that reach back into the history need their input staged behind it.
 template <class Level, auto& convolve>
 void filterDirectly(FirState* state, const float* src, float* dst, int32_t len) {
     const int32_t tapsLen = state->tapsLen;
-    float* history = state->delayLine.in(state);
+    float* history = state->delayLine.alwaysIn(state);
     Level::copy(src, history + tapsLen, smaller(len, state->directThreshold));
     if (len <= state->directThreshold) {
         convolve(state, history + 1, dst, len);
@@ -43,7 +43,7 @@ DspStatus convolveBlock(FirState* state, const float* window, float* dst, int32_
     const int32_t overlap = state->tapsLen - 1, filled = overlap + count;
     const FftRealSpec* spec = state->fftSpec.in(state);
     uint8_t* work = state->fftWork.in(state);
-    float* block = state->fftBlock.in(state);
+    float* block = state->fftBlock.alwaysIn(state);
     if (filled < state->fftLen) {
         if (window != block)
             Level::copy(window, block, filled);
@@ -61,9 +61,9 @@ DspStatus convolveBlock(FirState* state, const float* window, float* dst, int32_
 template <class Level>
 DspStatus filterByFft(FirState* state, const float* src, float* dst, int32_t len) {
     const int32_t overlap = state->tapsLen - 1, outputsPerBlock = state->fftLen - overlap;
-    float* block = state->fftBlock.in(state);
+    float* block = state->fftBlock.alwaysIn(state);
     int32_t count = smaller(len, outputsPerBlock);
-    Level::copy(state->delayLine.in(state) + 1, block, overlap);
+    Level::copy(state->delayLine.alwaysIn(state) + 1, block, overlap);
     Level::copy(src, block + overlap, count);
     keepHistory<Level>(state, count == len ? block + overlap + len : src + len);
 
@@ -93,7 +93,7 @@ DspStatus filter(const float* src, float* dst, int32_t len, FirState* state) {
         return filterApart(src, dst, len, suitsFft(state, len));
 
     // In place the choice goes by the samples that follow a block, so the last block always runs in direct form.
-    float* scratch = state->blockScratch.in(state);
+    float* scratch = state->blockScratch.alwaysIn(state);
     for (int32_t count = 0; len > 0; dst += count) {
         count = smaller(len, Level::kScratchFloats);
         len -= count;

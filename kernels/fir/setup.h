@@ -9,7 +9,7 @@ namespace {
 
 template <class Level>
 void storeHistory(FirState* state, const float* newestFirst) {
-    float* history = state->delayLine.in(state);
+    float* history = state->delayLine.alwaysIn(state);
     if (newestFirst == nullptr)
         Level::zero(history, state->delayLen);
     else
@@ -21,10 +21,10 @@ void storeDirectTaps(FirState* state, const float* taps) {
     using V = typename Level::Vector;
     using Rows = typename Level::TapRows;
     const int32_t tapsLen = state->tapsLen;
-    float* rows = state->reversedTaps.in(state);
+    float* rows = state->reversedTaps.alwaysIn(state);
     Level::zero(rows, Rows::floats(tapsLen));
     Rows::write(taps, rows, tapsLen);
-    float* replicated = state->replicatedTaps.in(state);
+    float* replicated = state->replicatedTaps.alwaysIn(state);
     for (int32_t i = 0; i < tapsLen; ++i)
         V::broadcast(loadFloat(taps + i)).store(replicated + i * V::kLanes);
 }

@@ -45,8 +45,11 @@ template <class T>
 struct RecordOffset {
     uint32_t bytes;
 
-    [[gnu::always_inline]] T* in(const void* record) const {
-        return bytes == 0 ? nullptr : reinterpret_cast<T*>(reinterpret_cast<uintptr_t>(record) + bytes);
+    [[gnu::always_inline]] T* in(const void* record) const { return bytes == 0 ? nullptr : alwaysIn(record); }
+
+    /// For a word that is never null.
+    [[gnu::always_inline]] T* alwaysIn(const void* record) const {
+        return reinterpret_cast<T*>(reinterpret_cast<uintptr_t>(record) + bytes);
     }
 
     [[gnu::always_inline]] void set(const void* record, const void* target) {
