@@ -66,7 +66,7 @@ ConStream::ConStream() : std::ostream(nullptr) {
 ConStream* ConStream::openConsole() {
     if (buffer_.console)
         return nullptr;
-    buffer_.console.emplace();
+    buffer_.console = platform::openConsole();
     clear();
     return this;
 }

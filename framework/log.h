@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -72,7 +72,7 @@ private:
         std::streamsize xsputn(const char* text, std::streamsize count) override;
         int_type overflow(int_type character) override;
 
-        std::optional<platform::Console> console;
+        std::unique_ptr<platform::Console> console;
     };
 
     Buffer buffer_;

@@ -13,13 +13,6 @@ namespace {
 
 constexpr size_t kLargestFileBytes = 16 << 20;
 
-bool createFolders(const fs::path& folder) {
-    std::error_code error;
-    if (!folder.has_relative_path() || fs::is_directory(folder, error))
-        return true;
-    return createFolders(folder.parent_path()) && platform::createFolder(folder);
-}
-
 /// Random, because the other writers may be other libraries and other processes.
 fs::path temporaryBeside(const fs::path& file) {
     std::random_device random;
@@ -27,6 +20,15 @@ fs::path temporaryBeside(const fs::path& file) {
 }
 
 } // namespace
+
+bool createFolders(const fs::path& folder) noexcept try {
+    std::error_code error;
+    if (!folder.has_relative_path() || fs::is_directory(folder, error))
+        return true;
+    return createFolders(folder.parent_path()) && platform::createFolder(folder);
+} catch (const std::exception&) {
+    return false;
+}
 
 std::optional<std::string> readTextFile(const fs::path& file) noexcept try {
     return platform::readFile(file, kLargestFileBytes);

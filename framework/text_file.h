@@ -17,6 +17,9 @@ std::optional<std::string> readTextFile(const std::filesystem::path& file) noexc
 /// every move of a slider.
 bool writeTextFile(const std::filesystem::path& file, std::string_view text) noexcept;
 
+/// Creates the folder and any that are missing above it. True if it is there afterwards.
+bool createFolders(const std::filesystem::path& folder) noexcept;
+
 /// "Tessaron" under the common application-data folder. It need not exist.
 std::filesystem::path settingsFolder() noexcept;
 

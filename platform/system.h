@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes);
 /// Gives `source` the name `target` in one step: a reader finds the old file or the new one.
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
-// Threads and time.
+// Threads, time and the console.
 
 void sleepMs(int milliseconds);
 void yieldThread();
@@ -36,19 +37,13 @@ void yieldThread();
 uintptr_t currentThreadId();
 std::tm localTime();
 
-/// A console for as long as the object lives: a window on Windows, the standard output on Linux.
 class Console {
 public:
-    Console();
-    ~Console();
-    Console(const Console&) = delete;
-    Console& operator=(const Console&) = delete;
-
-    void write(std::string_view text) const;
-
-private:
-    void* output_ = nullptr;
-    bool ownsWindow_ = false;
+    virtual ~Console() = default;
+    virtual void write(std::string_view text) = 0;
 };
+
+/// Open for as long as the object lives: a window on Windows, the standard output on Linux.
+std::unique_ptr<Console> openConsole();
 
 } // namespace platform

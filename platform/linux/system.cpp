@@ -34,6 +34,13 @@ fs::path homeFolder() {
     return found != nullptr ? found->pw_dir : "";
 }
 
+class StandardOutput : public Console {
+    void write(std::string_view text) override {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    }
+};
+
 } // namespace
 
 fs::path commonDataFolder() {
@@ -92,14 +99,6 @@ std::tm localTime() {
     return time;
 }
 
-Console::Console() : output_(stdout) {}
-
-Console::~Console() = default;
-
-void Console::write(std::string_view text) const {
-    auto* stream = static_cast<std::FILE*>(output_);
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
+std::unique_ptr<Console> openConsole() { return std::make_unique<StandardOutput>(); }
 
 } // namespace platform

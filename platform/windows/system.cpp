@@ -38,6 +38,20 @@ bool writeAll(HANDLE handle, std::string_view bytes) {
            written == bytes.size();
 }
 
+/// A process has one console at most. If the host has it already, it is used and left open.
+class ConsoleWindow : public Console {
+public:
+    ~ConsoleWindow() override {
+        if (owned_)
+            FreeConsole();
+    }
+
+    void write(std::string_view text) override { writeAll(GetStdHandle(STD_OUTPUT_HANDLE), text); }
+
+private:
+    bool owned_ = AllocConsole() != 0;
+};
+
 // The system's narrow names are in its ANSI code page, whereas std::filesystem takes narrow names for UTF-8.
 
 fs::path fromAnsi(const char* name) {
@@ -126,14 +140,6 @@ std::tm localTime() {
             .tm_isdst = -1};
 }
 
-// A process has one console at most. If the host has it already, it is used and left open.
-Console::Console() : ownsWindow_(AllocConsole() != 0) { output_ = GetStdHandle(STD_OUTPUT_HANDLE); }
-
-Console::~Console() {
-    if (ownsWindow_)
-        FreeConsole();
-}
-
-void Console::write(std::string_view text) const { writeAll(output_, text); }
+std::unique_ptr<Console> openConsole() { return std::make_unique<ConsoleWindow>(); }
 
 } // namespace platform
