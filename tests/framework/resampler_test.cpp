@@ -65,10 +65,11 @@ TEST_P(Resampler, TheLowPassMeetsItsDesign) {
     const Design& design = GetParam();
     EXPECT_TRUE(std::equal(design.taps.begin(), design.taps.end(), design.taps.rbegin()));
     EXPECT_NEAR(design.taps[127], design.centreTap, 1e-7);
-    for (double frequency = 0; frequency <= 0.85; frequency += 0.002)
-        ASSERT_NEAR(std::abs(spectrumAt(design.taps, frequency, 2 * factor)), 1, design.passbandDeviation) << frequency;
-    for (double frequency = 1; frequency <= factor; frequency += 0.002)
-        ASSERT_LT(responseDb(design.taps, frequency, 2 * factor), design.stopbandDb) << frequency;
+    const double rateHz = 1000 * factor; // the lower rate is 1000 Hz
+    for (int hz = 0; hz <= 425; ++hz)
+        ASSERT_NEAR(std::abs(spectrumAt(design.taps, hz, rateHz)), 1, design.passbandDeviation) << hz;
+    for (int hz = 500; hz <= 500 * factor; ++hz)
+        ASSERT_LT(responseDb(design.taps, hz, rateHz), design.stopbandDb) << hz;
 }
 
 TEST_P(Resampler, InterpolationIsZeroStuffingAndTheLowPass) {
