@@ -9,7 +9,7 @@ build_packages=(
 
 # For `./test.sh all`.
 check_packages=(
-    clang-format
+    clang-format qemu-user
     g++-mingw-w64-i686-posix googletest
 )
 
