@@ -13,8 +13,20 @@ struct Case {
     int enginesAtWork = 2;
 };
 
+std::vector<std::pair<std::string, float>> eightActiveBands() {
+    std::vector<std::pair<std::string, float>> settings;
+    for (int band = 1; band <= 8; ++band) {
+        settings.emplace_back(std::to_string(band) + "CntFrq", 1 - 0.1f * static_cast<float>(band));
+        settings.emplace_back(std::to_string(band) + "Boost", 0.25f);
+        settings.emplace_back(std::to_string(band) + "Active", 1);
+    }
+    return settings;
+}
+
 const Case kCases[] = {
     {"Crossover", "TollgenHeadless"},
+    {"ParametricEq", "TunevoHeadless", eightActiveBands()},
+    {"NoiseReducer", "HushwellHeadless"},
 };
 
 void processNoise(benchmark::State& state, const Case& benchCase, bool resample) {
