@@ -27,6 +27,8 @@ const Case kCases[] = {
     {"Crossover", "TollgenHeadless"},
     {"ParametricEq", "TunevoHeadless", eightActiveBands()},
     {"NoiseReducer", "HushwellHeadless"},
+    {"Canceller", "DuonullHeadless", {{"Adapt", 1}}, 1},
+    {"Predictor", "SolvaroHeadless"},
 };
 
 void processNoise(benchmark::State& state, const Case& benchCase, bool resample) {
