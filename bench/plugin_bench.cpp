@@ -29,6 +29,10 @@ const Case kCases[] = {
     {"NoiseReducer", "HushwellHeadless"},
     {"Canceller", "DuonullHeadless", {{"Adapt", 1}}, 1},
     {"Predictor", "SolvaroHeadless"},
+    {"BandEqualiser", "SlidraHeadless"},
+    {"BandEqualiserCurve", "SlidraHeadless", {{"FiltMde", 1}}},
+    {"InverseFilter", "ObversoHeadless"},
+    {"InverseFilterManual", "ObversoHeadless", {{"AdptMde", 1}}},
 };
 
 void processNoise(benchmark::State& state, const Case& benchCase, bool resample) {

@@ -49,6 +49,13 @@ std::string formatNumberLines(std::span<const float> values) {
 
 std::optional<float> parseLeadingNumber(std::string_view text) { return takeNumber(text); }
 
+std::vector<float> parseLeadingNumbers(std::string_view text) {
+    std::vector<float> numbers;
+    while (const auto number = takeNumber(text))
+        numbers.push_back(*number);
+    return numbers;
+}
+
 std::optional<std::vector<float>> parseNumbers(std::string_view text, size_t count) {
     std::vector<float> numbers;
     while (numbers.size() < count) {

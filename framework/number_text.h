@@ -22,6 +22,9 @@ std::string formatNumberLines(std::span<const float> values);
 /// none or if it is not a finite float.
 std::optional<float> parseLeadingNumber(std::string_view text);
 
+/// All the numbers that the text begins with, read one after the other in the same way.
+std::vector<float> parseLeadingNumbers(std::string_view text);
+
 /// The first `count` words of the text, if there are that many and each is a finite number.
 std::optional<std::vector<float>> parseNumbers(std::string_view text, size_t count);
 

@@ -18,6 +18,14 @@ float Range::value(float normalized) const {
     return exact;
 }
 
+float Range::normalizedAtLeast(float setting) const {
+    constexpr float kStep = 0x1p-24f; // between the floats just below 1
+    float result = normalized(setting);
+    while (exactValue(result) < std::min(setting, exactValue(inverted ? 0 : 1)))
+        result += inverted ? -kStep : kStep;
+    return result;
+}
+
 std::optional<std::string> ParameterInfo::display(float normalized, float rateHz) const {
     const Range scale = range.atRate(rateHz);
     if (!choices.empty())

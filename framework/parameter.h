@@ -51,6 +51,9 @@ struct Range {
         const float position = normalizeParameter(setting, low, high);
         return inverted ? 1 - position : position;
     }
+
+    /// Like `normalized`, but never a rounding error below the setting, which truncation would turn into a whole unit.
+    float normalizedAtLeast(float setting) const;
 };
 
 // Switches differ in what exactly 0.5 means.

@@ -1,7 +1,8 @@
-// An editor without a window, which makes a plug-in class run the branches that serve one.
+// An editor without a window: it counts what a plug-in sends it, and shows the spectrum that a test gives it.
 #pragma once
 
 #include "framework/plugin.h"
+#include "platform/vst/editor.h"
 
 namespace test {
 
@@ -9,23 +10,32 @@ class FakeEditor final : public vst::AEffEditor, public tessaron::EditorLink {
 public:
     using AEffEditor::AEffEditor;
 
-    /// The plug-in owns the editor, which starts closed.
+    /// The plug-in owns it. It starts closed.
     static FakeEditor& attachTo(tessaron::TesVSTPlugin& plugin) {
-        auto editor = std::make_unique<FakeEditor>(plugin);
-        FakeEditor& attached = *editor;
-        plugin.attachEditor(std::move(editor));
-        return attached;
+        auto owned = std::make_unique<FakeEditor>(plugin);
+        FakeEditor& editor = *owned;
+        plugin.attachEditor(std::move(owned));
+        return editor;
     }
 
-    bool getRect(vst::ERect**) override { return false; }
-    bool open(void*) override { return open_ = true; }
+    bool getRect(vst::ERect** /*rect*/) override { return false; }
+    bool open(void* /*parent*/) override { return open_ = true; }
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
 
     bool isWatching() const override { return open_; }
-    void feedAnalyzer(const tessaron::ChannelBlock&, const tessaron::ChannelBlock&) override {}
-    bool copyInputSpectrum(std::span<float>) const override { return false; }
-    void clearAnalyzer() override {}
+    void feedAnalyzer(const tessaron::ChannelBlock&, const tessaron::ChannelBlock&) override { ++blocksFed; }
+    void clearAnalyzer() override { ++clearings; }
+    bool copyInputSpectrum(std::span<float> levelsDb) const override {
+        if (levelsDb.size() != inputSpectrumDb.size())
+            return false;
+        std::ranges::copy(inputSpectrumDb, levelsDb.begin());
+        return true;
+    }
+
+    std::vector<float> inputSpectrumDb;
+    int blocksFed = 0;
+    int clearings = 0;
 
 private:
     bool open_ = false;
