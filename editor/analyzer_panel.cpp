@@ -84,10 +84,11 @@ SpectrumAnalyzer& TesVSTEditor::buildAnalyzerPanel(const AnalyzerPanel& panel) {
     view.setSampleRate(sampleRate());
     view.setTraceColour(SpectrumAnalyzer::kInputTrace, kInputColour);
     view.setTraceColour(SpectrumAnalyzer::kOutputTrace, kOutputColour);
-    controls().watch([this] { return sampleRate(); }, [&view](int32_t rateHz) {
-        view.setSampleRate(rateHz);
-        view.allocateSpectra();
-    });
+    controls().watch([this] { return sampleRate(); },
+                     [&view](int32_t rateHz) {
+                         view.setSampleRate(rateHz);
+                         view.allocateSpectra();
+                     });
 
     const PanelBuilder builder{controls(), plugin_, view, panel};
     const auto& [layout, bitmaps, parameters, binCount] = panel;
@@ -96,7 +97,8 @@ SpectrumAnalyzer& TesVSTEditor::buildAnalyzerPanel(const AnalyzerPanel& panel) {
     builder.addAverageCount();
     builder.addChannel();
     builder.addTraceSwitch(layout.showInput, bitmaps.showInput, parameters.showInput, SpectrumAnalyzer::kInputTrace);
-    builder.addTraceSwitch(layout.showOutput, bitmaps.showOutput, parameters.showOutput, SpectrumAnalyzer::kOutputTrace);
+    builder.addTraceSwitch(layout.showOutput, bitmaps.showOutput, parameters.showOutput,
+                           SpectrumAnalyzer::kOutputTrace);
     if (parameters.trackPeak)
         builder.addPeakSwitch(*parameters.trackPeak);
     if (parameters.zoomIn)

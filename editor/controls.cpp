@@ -44,8 +44,8 @@ void Controls::slider(const CRect& rect, const SliderLook& look, const Value& va
 }
 
 void Controls::toggle(CPoint origin, int bitmapId, const Value& value) {
-    auto& control = addControl<COnOffButton>(origin, {[value](CControl& pressed) { setAtOnce(value, pressed.getValue()); }},
-                                             bitmap(bitmapId));
+    auto& control = addControl<COnOffButton>(
+        origin, {[value](CControl& pressed) { setAtOnce(value, pressed.getValue()); }}, bitmap(bitmapId));
     onRefresh([&control, value] { control.setValue(value.isOn() ? 1 : 0); });
 }
 
@@ -62,8 +62,9 @@ void Controls::radios(std::span<const CPoint> origins, int bitmapId, const Value
 }
 
 void Controls::menu(CPoint origin, int bitmapId, std::vector<std::string> entries, const Value& value, Align align) {
-    auto& control = addControl<COptionMenu>(origin, {[value](CControl& chosen) { setAtOnce(value, chosen.getValue()); }},
-                                            bitmap(bitmapId), std::move(entries), align);
+    auto& control =
+        addControl<COptionMenu>(origin, {[value](CControl& chosen) { setAtOnce(value, chosen.getValue()); }},
+                                bitmap(bitmapId), std::move(entries), align);
     onRefresh([&control, value] { control.setValue(value.get()); });
 }
 
@@ -85,7 +86,8 @@ void Controls::rocker(CPoint origin, int bitmapId, std::function<void(int)> step
 
 void Controls::field(const CRect& rect, const Value& value, int decimals, std::string suffix) {
     field(
-        rect, [value, decimals, suffix = std::move(suffix)] { return formatSetting(value.setting(), decimals, suffix); },
+        rect,
+        [value, decimals, suffix = std::move(suffix)] { return formatSetting(value.setting(), decimals, suffix); },
         [value](float number) { setAtOnce(value, value.range().normalized(number)); });
 }
 

@@ -110,7 +110,8 @@ void blockedLevel(const Record& record, float* data, int32_t order, int32_t dept
     if (depth > 0)
         outerStages<V>(data, order, twiddles, work, kStoreQuads);
     else
-        outerStages<V>(data, order, twiddles, work, [](Quad<V> quad, float* to) { storeInterleaved<direction>(quad, to); });
+        outerStages<V>(data, order, twiddles, work,
+                       [](Quad<V> quad, float* to) { storeInterleaved<direction>(quad, to); });
 }
 
 template <class V, Direction direction>

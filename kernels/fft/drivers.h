@@ -34,7 +34,8 @@ template <class Level, Direction direction>
 DspStatus driveComplex(const DspComplex* src, DspComplex* dst, const Record* record, uint8_t* work) {
     auto* output = reinterpret_cast<float*>(dst);
     return drive<Level, direction, Kind::complex>(record, src, output, work, [&](float* scratch) {
-        complexTransform<typename Level::Quad, direction>(*record, reinterpret_cast<const float*>(src), output, record->order, scratch);
+        complexTransform<typename Level::Quad, direction>(*record, reinterpret_cast<const float*>(src), output,
+                                                          record->order, scratch);
     });
 }
 

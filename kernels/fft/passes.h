@@ -136,7 +136,8 @@ void leavesInPlace(float* data, intptr_t length) {
 
 /// Joins four transforms of `quarter` floats at one position. Bit reversal has left the third before the second.
 template <class Q, class Store>
-[[gnu::always_inline]] inline void combineAt(const float* src, float* dst, intptr_t quarter, Q w1, Q w2, Q w3, Store store) {
+[[gnu::always_inline]] inline void combineAt(const float* src, float* dst, intptr_t quarter, Q w1, Q w2, Q w3,
+                                             Store store) {
     Q x0 = Q::load(src), x1 = Q::load(src + 2 * quarter) * w1;
     Q x2 = Q::load(src + quarter) * w2, x3 = Q::load(src + 3 * quarter) * w3;
     butterfly(x0, x1, x2, x3);
@@ -150,12 +151,14 @@ inline constexpr auto kStoreQuads = [](auto quad, float* dst) { quad.store(dst);
 
 /// One radix-4 stage over `floats` floats. Returns the twiddles of the next.
 template <class V, class Store>
-const float* combineStage(const float* src, float* dst, intptr_t floats, intptr_t quarter, const float* twiddles, Store store) {
+const float* combineStage(const float* src, float* dst, intptr_t floats, intptr_t quarter, const float* twiddles,
+                          Store store) {
     using Q = Quad<V>;
     for (intptr_t group = 0; group < floats; group += 4 * quarter) {
         const float* w = twiddles;
         for (intptr_t at = group; at < group + quarter; at += 8, w += 24)
-            combineAt(src + at, dst + at, quarter, Q::loadAligned(w), Q::loadAligned(w + 8), Q::loadAligned(w + 16), store);
+            combineAt(src + at, dst + at, quarter, Q::loadAligned(w), Q::loadAligned(w + 8), Q::loadAligned(w + 16),
+                      store);
     }
     return twiddles + 3 * quarter;
 }

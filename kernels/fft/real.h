@@ -31,7 +31,8 @@ template <class V, Direction direction, class Step>
 void recombine(const float* src, float* dst, int32_t order, const float* table, Step step) {
     const intptr_t bins = 1 << (order - 1);
     if (order < kFirstTwoLevelOrder)
-        return forEachBinPair<V>(src, dst, bins, [table](intptr_t i) { return Quad<V>::loadAligned(table + 2 * i); }, step);
+        return forEachBinPair<V>(
+            src, dst, bins, [table](intptr_t i) { return Quad<V>::loadAligned(table + 2 * i); }, step);
     const auto product = [table](intptr_t i) {
         const float* coarse = table + 2 * (kFineEntries + i / kFineEntries);
         const auto root = Quad<V>::loadAligned(table + 2 * (i % kFineEntries)) *

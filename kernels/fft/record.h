@@ -43,7 +43,9 @@ inline constexpr int32_t kFineEntries = 1024;
 /// A blocked transform is cut into 2^split sub-transforms.
 constexpr int32_t dspFftSplitTable(int32_t order) { return order <= 18 ? 4 : order <= 21 ? 6 : 8; }
 /// Its outer stages work on blocks of 2^this values.
-constexpr int32_t dspFftBlockWorkTable(int32_t order) { return order == 16 ? 9 : order <= 18 ? 10 : order <= 21 ? 13 : 14; }
+constexpr int32_t dspFftBlockWorkTable(int32_t order) {
+    return order == 16 ? 9 : order <= 18 ? 10 : order <= 21 ? 13 : 14;
+}
 
 /// The length of the transforms that the first pass leaves, so that radix-4 stages can do the rest.
 constexpr int32_t leafLength(int32_t order) { return order % 2 == 0 ? 4 : 8; }

@@ -123,19 +123,23 @@ DspStatus init(Kind kind, Spec** spec, int32_t order, int32_t flag, int32_t hint
 
 } // namespace
 
-DspStatus dspFftGetSizeReal_L0(int32_t order, int32_t flag, int32_t, int32_t* specSize, int32_t* initSize, int32_t* workSize) {
+DspStatus dspFftGetSizeReal_L0(int32_t order, int32_t flag, int32_t, int32_t* specSize, int32_t* initSize,
+                               int32_t* workSize) {
     return getSize(Kind::real, order, flag, specSize, initSize, workSize);
 }
 
-DspStatus dspFftGetSizeComplex_L0(int32_t order, int32_t flag, int32_t, int32_t* specSize, int32_t* initSize, int32_t* workSize) {
+DspStatus dspFftGetSizeComplex_L0(int32_t order, int32_t flag, int32_t, int32_t* specSize, int32_t* initSize,
+                                  int32_t* workSize) {
     return getSize(Kind::complex, order, flag, specSize, initSize, workSize);
 }
 
-DspStatus dspFftInitReal_L0(FftRealSpec** spec, int32_t order, int32_t flag, int32_t hint, uint8_t* specBlock, uint8_t* initBuffer) {
+DspStatus dspFftInitReal_L0(FftRealSpec** spec, int32_t order, int32_t flag, int32_t hint, uint8_t* specBlock,
+                            uint8_t* initBuffer) {
     return init(Kind::real, spec, order, flag, hint, specBlock, initBuffer);
 }
 
-DspStatus dspFftInitComplex_L0(FftComplexSpec** spec, int32_t order, int32_t flag, int32_t hint, uint8_t* specBlock, uint8_t* initBuffer) {
+DspStatus dspFftInitComplex_L0(FftComplexSpec** spec, int32_t order, int32_t flag, int32_t hint, uint8_t* specBlock,
+                               uint8_t* initBuffer) {
     return init(Kind::complex, spec, order, flag, hint, specBlock, initBuffer);
 }
 

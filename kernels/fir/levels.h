@@ -1,6 +1,7 @@
 // How the levels differ in FIR filtering: the shapes of their records, and whose bodies they call.
 #pragma once
 
+#include "kernels/fft/bodies.h"
 #include "kernels/fir/taps.h"
 #include "kernels/memory/bodies.h"
 #include "kernels/vector/bodies.h"
@@ -8,16 +9,16 @@
 namespace dsp::fir {
 namespace {
 
-/// Until the transforms exist, no state gets an FFT part and all calls run in direct form.
-struct WithoutFft {
-    static DspStatus fftGetSize(auto...) { return kDspOk; }
-    static DspStatus fftInit(auto...) { return kDspBadFftOrder; }
-    static DspStatus fftForward(auto...) { return kDspWrongRecord; }
-    static DspStatus fftInverse(auto...) { return kDspWrongRecord; }
-    static void fftFree(auto) {}
+/// So far the baseline transforms serve every level.
+struct BaselineFft {
+    static constexpr auto& fftGetSize = dspFftGetSizeReal_L0;
+    static constexpr auto& fftInit = dspFftInitReal_L0;
+    static constexpr auto& fftForward = dspFftForwardRealPacked_L0;
+    static constexpr auto& fftInverse = dspFftInverseRealPacked_L0;
+    static constexpr auto& fftFree = dspFftFreeReal_L0;
 };
 
-struct Level0 : Sse, WithoutFft {
+struct Level0 : Sse, BaselineFft {
     using TapRows = SingleRow;
     static constexpr int32_t kHeaderBytes = 112;
     static constexpr int32_t kScratchFloats = 4096;
@@ -48,7 +49,7 @@ struct Level4 : Level2 {
     static constexpr auto& mulPacked = dspMulPackedInPlace_L4;
 };
 
-struct Level5 : Avx, WithoutFft {
+struct Level5 : Avx, BaselineFft {
     using TapRows = DiagonalRows;
     static constexpr int32_t kHeaderBytes = 128;
     static constexpr int32_t kScratchFloats = 4224;

@@ -1,6 +1,8 @@
-// Turns bands into a 4096-tap linear-phase filter: the bands are drawn into a mask in dB, which is sampled in frequency.
+// Turns bands into a 4096-tap linear-phase filter: the bands are drawn into a mask in dB, which is sampled in
+// frequency.
 //
-// Every change redesigns at once and allocates nothing. Where bands overlap, the deepest notch or the highest slot wins.
+// Every change redesigns at once and allocates nothing. Where bands overlap, the deepest notch or the highest slot
+// wins.
 #pragma once
 
 #include "framework/real_fft.h"
@@ -20,9 +22,8 @@ public:
     /// What an add answers in place of a slot's number.
     enum AddFailure { kNoFreeSlot = -1, kNegativeFrequency = -2 };
 
-    /// A new band is as narrow as the editor allows, and as deep as `newDepthDb`.
-    static constexpr float kNewWidthHz = 10;
-    float newDepthDb() const { return newDepthDb_; }
+    /// The band that a user starts from.
+    FilterBand newBand(float centreHz) const { return {centreHz, 10, newDepthDb_}; }
 
     void setSampleRate(int32_t rateHz);
 

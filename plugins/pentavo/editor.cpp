@@ -110,7 +110,8 @@ void PentavoEditor::followPlugin() {
     controls().watch([this] { return shown_.first.centreHz; }, [this](float hz) { analyzer_->setCursor(hz); });
     controls().watch([this] { return plugin_.bandSetIsKept(); },
                      [this](bool kept) {
-                         showProblem(kept ? "" : "Could not write \"latest.pvs\": save the bands yourself to keep them.");
+                         showProblem(kept ? ""
+                                          : "Could not write \"latest.pvs\": save the bands yourself to keep them.");
                      });
 }
 
@@ -119,7 +120,9 @@ void PentavoEditor::buildEditPanel() {
         controls().page([this, &field] { return selection_ >= field.needs; },
                         [&] { addSlider(field.origin, fieldValue(field), field.decimals, field.unit); });
     controls().page([this] { return design_.passesBands; },
-                    [this] { addSlider({33, 287}, parameter(kSlotFloor), 0, " dB"); });
+                    [this] {
+                        addSlider({33, 287}, parameter(kSlotFloor), 0, " dB");
+                    });
 }
 
 void PentavoEditor::addSlider(gui::CPoint origin, const Value& value, int decimals, const char* unit) {
@@ -129,8 +132,11 @@ void PentavoEditor::addSlider(gui::CPoint origin, const Value& value, int decima
 
 void PentavoEditor::buildCommands() {
     for (const bool slots : {false, true})
-        controls().page([this, slots] { return design_.passesBands == slots; },
-                        [&] { controls().button({kCommandColumn, 72}, slots ? kAddSlot : kAddNotch, [this] { addBand(); }); });
+        controls().page(
+            [this, slots] { return design_.passesBands == slots; },
+            [&] {
+                controls().button({kCommandColumn, 72}, slots ? kAddSlot : kAddNotch, [this] { addBand(); });
+            });
     controls().button({kCommandColumn, 96}, kAddSeries, [this] { addSeries(); });
     controls().button({kCommandColumn, 129}, kAddDtmf, [this] { addDtmfSet(); });
     controls().button({kCommandColumn, 162}, kDelete, [this] { deleteSelection(); });
@@ -157,7 +163,8 @@ Value PentavoEditor::fieldValue(const Field& field) {
 
 Range PentavoEditor::fieldRange(const Field& field) const {
     const float rateHz = plugin_.getSampleRate();
-    const float tops[] = {rateHz / 2, rateHz / 100, design_.passesBands ? kHighestSlotDb : kDeepestNotchDb, field.fixedTop};
+    const float tops[] = {rateHz / 2, rateHz / 100, design_.passesBands ? kHighestSlotDb : kDeepestNotchDb,
+                          field.fixedTop};
     return {.low = field.low, .high = tops[static_cast<int>(field.top)], .inverted = true};
 }
 
@@ -193,7 +200,8 @@ std::optional<HarmonicSeries> PentavoEditor::selectedEntry() const {
 
 void PentavoEditor::addBand() {
     int index = 0;
-    plugin_.editBands([&](BandDesigner& designer) { index = designer.addBand(designer.newBand(shown_.first.centreHz)); });
+    plugin_.editBands(
+        [&](BandDesigner& designer) { index = designer.addBand(designer.newBand(shown_.first.centreHz)); });
     if (index >= 0)
         select(Selection::band, index);
     else
@@ -237,7 +245,8 @@ void PentavoEditor::analyzerClicked(int frequencyHz, int levelDb) {
     const auto band = std::ranges::find_if(bands, [&](const FilterBand& b) {
         return reaches(b, std::trunc(b.centreHz - b.widthHz / 2) + b.widthHz, hz, db);
     });
-    const auto row = std::ranges::find_if(series, [&](const HarmonicSeries& s) { return reaches(s.first, s.endHz, hz, db); });
+    const auto row =
+        std::ranges::find_if(series, [&](const HarmonicSeries& s) { return reaches(s.first, s.endHz, hz, db); });
     if (band != bands.end())
         select(Selection::band, static_cast<int>(band - bands.begin()));
     else if (row != series.end())
@@ -253,7 +262,8 @@ void PentavoEditor::analyzerDragged(int frequencyHz, int) {
 bool PentavoEditor::reaches(const FilterBand& band, float topHz, float frequencyHz, float levelDb) const {
     const bool inLevel = design_.passesBands ? levelDb >= -plugin_.setting(kSlotFloor) && levelDb <= band.depthDb
                                              : levelDb >= -band.depthDb && levelDb < 1;
-    return band.isUsed() && inLevel && frequencyHz >= std::trunc(band.centreHz - band.widthHz / 2) && frequencyHz <= topHz;
+    return band.isUsed() && inLevel && frequencyHz >= std::trunc(band.centreHz - band.widthHz / 2) &&
+           frequencyHz <= topHz;
 }
 
 } // namespace tessaron::pentavo

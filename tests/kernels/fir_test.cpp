@@ -1,3 +1,4 @@
+#include "kernels/fft/bodies.h"
 #include "kernels/fir/state.h"
 #include "tests/support/guarded.h"
 #include "tests/support/levels.h"
@@ -86,6 +87,20 @@ TEST_P(SlowFir, LongFiltersEqualTheConvolution) {
         expectStreamEqualsConvolution(tapsLen, {2048, 300, 2048, 1, 13000, 511});
 }
 
+TEST_P(Fir, TakesTheFftPathForLongCallsOfLongFilters) {
+    // Transforms leave traces of rounding where the direct form gives exact zeros.
+    const auto usesFft = [](int32_t tapsLen, int32_t len, bool inPlace) {
+        const Signal output = Filter(randomTaps(tapsLen)).run(test::impulse(len), inPlace);
+        return test::rms(std::span(output).subspan(tapsLen)) > 0;
+    };
+    const int32_t block = level() >= 5 ? 4224 : 4096;
+    EXPECT_TRUE(usesFft(64, 512, false));
+    EXPECT_FALSE(usesFft(64, 511, false));
+    EXPECT_FALSE(usesFft(63, 512, false));
+    EXPECT_TRUE(usesFft(64, block + 512, true));
+    EXPECT_FALSE(usesFft(64, block + 511, true));
+}
+
 TEST_P(Fir, HistoryIsGivenNewestFirstAndOutlivesAChangeOfTaps) {
     for (const int32_t tapsLen : {2, 40, 100})
         for (const int32_t len : {200, 600}) {
@@ -113,6 +128,8 @@ TEST_P(Fir, StatesHaveTheirLevelsSizesAndThresholds) {
     EXPECT_EQ(stateSize(1), wide ? 17856 : level() >= 2 ? 16704 : 16640);
     EXPECT_EQ(stateSize(63), wide ? 24016 : level() >= 2 ? 19680 : 18592);
     EXPECT_EQ(Filter(Signal(10)).state->directThreshold, wide ? 17 : 13);
+    for (const auto& [tapsLen, fftLen] : {std::pair{63, -1}, {64, 256}, {127, 256}, {128, 512}, {4096, 16384}})
+        EXPECT_EQ(Filter(Signal(tapsLen)).state->fftLen, fftLen);
 }
 
 TEST_P(Fir, RefusesBadArgumentsInOrderAndWritesNothing) {
@@ -138,6 +155,16 @@ TEST_P(Fir, RefusesBadArgumentsInOrderAndWritesNothing) {
     EXPECT_EQ(dspFirSetTaps(nullptr, foreign), kDspNullPointer);
     EXPECT_EQ(dspFirSetTaps(data.data(), foreign), kDspWrongRecord);
     EXPECT_TRUE(data.untouched());
+}
+
+TEST_P(Fir, PassesOnTheFailureOfATransform) {
+    const Signal taps = randomTaps(64), input = test::noise(512);
+    Filter filter(taps);
+    dsp::dspFftFreeReal_L0(filter.state->fftSpec.in(filter.state));
+    Guarded<float> dst(512);
+    EXPECT_EQ(dspFirSetTaps(taps.data(), filter.state), kDspWrongRecord);
+    EXPECT_EQ(dspFirFilter(input.data(), dst.data(), 512, filter.state), kDspWrongRecord);
+    EXPECT_TRUE(dst.untouched());
 }
 
 FOR_EVERY_LEVEL(Fir);

@@ -22,9 +22,11 @@ TEST_P(Concurrency, ParametersChangeFromASecondThreadWhileAudioRuns) {
         }
         sweeping = false;
     });
-    const test::Signal input = test::noise(4096, 1, 0.2);
+    const test::Signal input = test::noise(1024, 1, 0.2);
     do {
         EXPECT_TRUE(std::isfinite(test::rms(plugin.stream(input))));
+        // The pause between two calls of a live host.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (sweeping);
     sweeper.join();
 }
