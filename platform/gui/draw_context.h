@@ -1,4 +1,4 @@
-// What views draw on. Each system implements the pure virtual functions and `COffscreenContext::create`.
+// What views draw on. Each system derives from `COffscreenContext` and implements its `create`.
 #pragma once
 
 #include "platform/gui/bitmap.h"
@@ -23,7 +23,7 @@ public:
     /// Nothing is drawn outside `area` until the next call.
     virtual void setClip(const CRect& area) = 0;
     virtual void fillRect(const CRect& area, CColor colour) = 0;
-    /// A line one pixel wide through the centres of the given pixels.
+    /// A smooth line one pixel wide through the centres of the given pixels.
     virtual void drawPolyline(std::span<const CPoint> points, CColor colour) = 0;
     /// Blends the part of the bitmap that begins at `source` over `area`.
     virtual void drawBitmap(const CBitmap& bitmap, const CRect& area, CPoint source) = 0;
@@ -45,11 +45,22 @@ public:
     /// Black at first.
     static std::unique_ptr<COffscreenContext> create(CSize size);
 
-    virtual CSize size() const = 0;
+    CSize size() const { return size_; }
     /// 0x??RRGGBB, row by row from the top, with everything drawn so far.
-    virtual std::span<const uint32_t> pixels() = 0;
+    virtual std::span<uint32_t> pixels() = 0;
+    CColor pixel(CPoint where) { return CColor::ofPixel(pixels()[where.y * size_.width + where.x]); }
 
-    CColor pixel(CPoint where) { return CColor::ofPixel(pixels()[where.y * size().width + where.x]); }
+    /// A system's override calls this one too.
+    void setClip(const CRect& area) override { clip_ = area.intersection(CRect::at({}, size_)); }
+    /// Straight into the pixels: a general stroker takes many times as long over a jagged spectrum.
+    void drawPolyline(std::span<const CPoint> points, CColor colour) final;
+
+protected:
+    explicit COffscreenContext(CSize size) : size_(size), clip_(CRect::at({}, size)) {}
+
+private:
+    CSize size_;
+    CRect clip_;
 };
 
 } // namespace gui

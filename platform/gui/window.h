@@ -40,7 +40,7 @@ public:
 
     virtual ~Window() = default;
 
-    /// Never waits.
+    /// Does not wait for input.
     virtual std::optional<Event> nextEvent() = 0;
     /// Copies `area` of a picture of the window's size to the screen.
     virtual void present(COffscreenContext& picture, const CRect& area) = 0;

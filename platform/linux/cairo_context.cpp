@@ -43,23 +43,19 @@ std::string wellFormed(std::string_view text) {
 class CairoContext final : public COffscreenContext {
 public:
     explicit CairoContext(CSize size)
-        : size_(size), pixels_(static_cast<size_t>(size.width) * size.height),
+        : COffscreenContext(size), pixels_(static_cast<size_t>(size.width) * size.height),
           surface_(surfaceOver(pixels_.data(), size, CAIRO_FORMAT_RGB24)),
           painter_(cairo_create(surface_.get()), cairo_destroy) {
-        cairo_set_line_width(cr(), 1);
-        cairo_set_line_join(cr(), CAIRO_LINE_JOIN_BEVEL);
-        cairo_set_line_cap(cr(), CAIRO_LINE_CAP_SQUARE);
         selectFontFace();
     }
 
-    CSize size() const override { return size_; }
-
-    std::span<const uint32_t> pixels() override {
+    std::span<uint32_t> pixels() override {
         cairo_surface_flush(surface_.get());
         return pixels_;
     }
 
     void setClip(const CRect& area) override {
+        COffscreenContext::setClip(area);
         cairo_reset_clip(cr());
         addRect(area);
         cairo_clip(cr());
@@ -69,13 +65,6 @@ public:
         setColour(colour);
         addRect(area);
         cairo_fill(cr());
-    }
-
-    void drawPolyline(std::span<const CPoint> points, CColor colour) override {
-        setColour(colour);
-        for (const CPoint point : points)
-            cairo_line_to(cr(), point.x + 0.5, point.y + 0.5);
-        cairo_stroke(cr());
     }
 
     void drawBitmap(const CBitmap& bitmap, const CRect& area, CPoint source) override {
@@ -124,7 +113,6 @@ private:
             cairo_rectangle(cr(), area.left, area.top, area.width(), area.height());
     }
 
-    CSize size_;
     std::vector<uint32_t> pixels_;
     Surface surface_;
     Painter painter_;

@@ -3,6 +3,8 @@
 #include "platform/linux/x11_keyboard.h"
 
 #include <array>
+#include <mutex>
+#include <utility>
 
 namespace gui {
 namespace {
@@ -14,6 +16,13 @@ constexpr uint8_t kDepth = 24;
 constexpr uint32_t kPointerEvents = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS |
                                     XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
 constexpr uint32_t kKeyboardEvents = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE;
+
+// Connecting composes the name of the authority file in a buffer that all threads share.
+Connection connect() {
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    return Connection(xcb_connect(nullptr, nullptr));
+}
 
 /// The visual whose pixels are laid out like the back buffer's, whichever the parent uses.
 xcb_visualid_t findVisual(xcb_connection_t* connection, xcb_window_t root) {
@@ -55,7 +64,7 @@ public:
           keyboard_(xcb(), window) {
         xcb_create_gc(xcb(), graphics_, window_, 0, nullptr);
         xcb_map_window(xcb(), window_);
-        xcb_flush(xcb());
+        send();
     }
 
     ~X11Window() override {
@@ -65,6 +74,7 @@ public:
     }
 
     std::optional<Event> nextEvent() override {
+        awaitReceipt();
         while (const auto received = own(xcb_poll_for_event(xcb()))) {
             if (const std::optional<Event> event = translate(*received))
                 return event;
@@ -78,7 +88,7 @@ public:
         const int rowsPerRequest = kPixelsPerRequest / area.width();
         for (int top = area.top; top < area.bottom; top += rowsPerRequest)
             putImage(picture, {area.left, top, area.right, std::min(top + rowsPerRequest, area.bottom)});
-        xcb_flush(xcb());
+        send();
     }
 
     void holdKeyboard(bool hold) override {
@@ -88,11 +98,25 @@ public:
             keyboard_.takeFocus();
         else
             keyboard_.returnFocus();
-        xcb_flush(xcb());
+        send();
     }
 
 private:
     xcb_connection_t* xcb() const { return connection_.get(); }
+
+    // The receipt has normally arrived by the next idle call. Waiting for it keeps pictures from piling up before a
+    // slow server.
+    void send() {
+        if (receipt_)
+            xcb_discard_reply(xcb(), receipt_->sequence);
+        receipt_ = xcb_get_input_focus(xcb());
+        xcb_flush(xcb());
+    }
+
+    void awaitReceipt() {
+        if (const auto receipt = std::exchange(receipt_, std::nullopt))
+            own(xcb_get_input_focus_reply(xcb(), *receipt, nullptr));
+    }
 
     void putImage(COffscreenContext& picture, const CRect& area) {
         const std::span<const uint32_t> pixels = picture.pixels();
@@ -134,13 +158,14 @@ private:
     xcb_window_t window_;
     xcb_gcontext_t graphics_;
     x11::Keyboard keyboard_;
+    std::optional<xcb_get_input_focus_cookie_t> receipt_;
     std::vector<uint32_t> rows_;
 };
 
 } // namespace
 
 std::unique_ptr<Window> Window::open(void* parent, CSize size, const std::function<void()>& /*wake*/) {
-    Connection connection(xcb_connect(nullptr, nullptr));
+    Connection connection = connect();
     if (xcb_connection_has_error(connection.get()) != 0)
         return nullptr;
     const xcb_window_t window = createChild(connection.get(), reinterpret_cast<uintptr_t>(parent), size);

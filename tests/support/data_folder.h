@@ -12,6 +12,8 @@
 
 #ifdef _WIN32
 #include "platform/system.h"
+#else
+#include "tests/support/environment.h"
 #endif
 
 namespace test {
@@ -39,23 +41,16 @@ private:
         if (mkdtemp(name.data()) == nullptr)
             throw std::runtime_error("cannot create " + name);
         path_ = name;
-        if (const char* value = std::getenv(kVariable))
-            previous_ = value;
-        setenv(kVariable, name.c_str(), 1);
+        variable_.emplace("XDG_DATA_HOME", name);
     }
 
     ~DataFolder() {
-        if (previous_)
-            setenv(kVariable, previous_->c_str(), 1);
-        else
-            unsetenv(kVariable);
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
 
 private:
-    static constexpr const char* kVariable = "XDG_DATA_HOME";
-    std::optional<std::string> previous_;
+    std::optional<ScopedVariable> variable_;
 #endif
     std::filesystem::path path_;
 };
