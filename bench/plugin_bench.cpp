@@ -24,6 +24,10 @@ std::vector<std::pair<std::string, float>> eightActiveBands() {
 }
 
 const Case kCases[] = {
+    {"AutomaticGain", "LevelorHeadless", {{"Gain", 0.7f}, {"Releas", 0.8f}}},
+    {"Limiter", "LevelorHeadless", {{"GainMd", 1}}},
+    {"Comb", "TinelineHeadless"},
+    {"CombTracking", "TinelineHeadless", {{"Track", 1}}},
     {"Crossover", "TollgenHeadless"},
     {"ParametricEq", "TunevoHeadless", eightActiveBands()},
     {"NoiseReducer", "HushwellHeadless"},

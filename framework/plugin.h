@@ -132,7 +132,11 @@ protected:
     void applyInitialValues();
     /// Replaces a stored value without applying it. [any thread]
     void storeParameter(int32_t index, float value) { parameters_[index].value = value; }
-    /// The same, and the host is told when the Change ends.
+    /// For a value that processing moves by itself: fails, and stores nothing, if a change came first. [any thread]
+    bool storeIfStill(int32_t index, float expected, float value) {
+        return parameters_[index].value.compare_exchange_strong(expected, value);
+    }
+    /// Like `storeParameter`, and the host is told when the Change ends.
     void storeAndAnnounce(int32_t index, float value);
     /// The normalised value that means at the present rate the frequency that the stored one meant at the old.
     float carriedInHz(int32_t index, float oldRateHz) const;
