@@ -1,10 +1,14 @@
 # shellcheck shell=bash
 # The Debian packages that the project needs, and the function that installs those a machine lacks.
 
-# To build and run the Linux plug-ins, and their tests.
+# To build and run the Linux plug-ins and the host.
+run_packages=(
+    g++ cmake ninja-build pkg-config libsndfile1-dev libcairo2-dev libxcb1-dev fonts-liberation librsvg2-bin python3
+)
+
+# The same, with the tests and the benchmark.
 build_packages=(
-    g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libfftw3-dev libsndfile1-dev
-    libcairo2-dev libxcb1-dev fonts-liberation librsvg2-bin python3 xvfb libx11-dev libxtst-dev
+    "${run_packages[@]}" libgtest-dev libbenchmark-dev libfftw3-dev xvfb libx11-dev libxtst-dev
 )
 
 # For `./test.sh all`.
