@@ -58,7 +58,8 @@ std::optional<float> FundamentalTracker::measure(const ChannelBlock& block, floa
 float FundamentalTracker::updateEstimate(float measuredHz, float centreHz) {
     const auto [fastHz, slowHz] = estimates_.value_or(Estimates{centreHz, measuredHz});
     const float fastShare = std::abs(fastHz - slowHz) > kLockedWithinHz ? kSeekingShare : kLockedShare;
-    return estimates_.emplace(blend(fastHz, measuredHz, fastShare), blend(slowHz, measuredHz, kSlowShare)).fastHz;
+    return estimates_.emplace(Estimates{blend(fastHz, measuredHz, fastShare), blend(slowHz, measuredHz, kSlowShare)})
+        .fastHz;
 }
 
 bool FundamentalTracker::shouldMove(float estimateHz, float appliedHz) {
