@@ -28,6 +28,7 @@ const Case kCases[] = {
     {"Limiter", "LevelorHeadless", {{"GainMd", 1}}},
     {"Comb", "TinelineHeadless"},
     {"CombTracking", "TinelineHeadless", {{"Track", 1}}},
+    {"FilterBank", "Pentavo"},
     {"Crossover", "TollgenHeadless"},
     {"ParametricEq", "TunevoHeadless", eightActiveBands()},
     {"NoiseReducer", "HushwellHeadless"},

@@ -1,0 +1,41 @@
+// What must hold for every library with a window.
+#include "tests/support/deliverables.h"
+#include "tests/support/desktop.h"
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+class EveryEditor : public test::DeliverableTest {};
+
+TEST_P(EveryEditor, OpensAndClosesWhileAudioRunsAndParametersMove) {
+    test::Plugin plugin(GetParam());
+    test::Desktop desktop;
+    test::HostWindow window(desktop, {1000, 600}, [] {});
+    std::atomic<bool> running = true;
+    std::thread audio([&] {
+        for (int32_t call = 0; running; ++call) {
+            plugin.stream(test::noise(512));
+            plugin.set(call % plugin.parameterCount(), static_cast<float>(call % 3) / 2 + 0.45f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    for (int round = 0; round < 100; ++round) {
+        EXPECT_EQ(plugin.send({.opcode = vst::effEditOpen, .data = window.handle()}), 1);
+        plugin.send({vst::effEditIdle});
+        plugin.send({vst::effEditClose});
+    }
+    running = false;
+    audio.join();
+}
+
+std::vector<std::string> editorBuilds() {
+    std::vector<std::string> names = test::deliverableNames();
+    std::erase_if(names, [](const std::string& name) { return name.ends_with("Headless"); });
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryEditor, testing::ValuesIn(editorBuilds()), test::deliverableName);
+
+} // namespace

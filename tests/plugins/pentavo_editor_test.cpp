@@ -1,0 +1,64 @@
+#include "tests/support/data_folder.h"
+#include "tests/support/open_editor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr gui::CPoint kCentreField{240, 112}, kWidthField{240, 166}, kFloorField{240, 274};
+constexpr gui::CPoint kAddBand{670, 82}, kAddSeries{670, 106}, kClear{670, 197}, kSave{670, 281}, kLoad{670, 305};
+constexpr gui::CPoint kZoomIn{607, 545};
+constexpr gui::CRect kModeMenu{13, 80, 124, 97};
+
+/// The point of the unzoomed plot at -20 dB.
+gui::CPoint plotAt(int frequencyHz) { return {15 + frequencyHz * 494 / 8000, 446}; }
+
+TEST(PentavoEditor, WhatIsBuiltInTheWindowIsHeardSavedAndLoaded) {
+    const test::DataFolder folder;
+    test::Desktop desktop;
+    test::Plugin plugin("Pentavo");
+    plugin.set("showin", 1);
+    plugin.set("showout", 1);
+    test::OpenEditor window(desktop, plugin);
+    const auto gainDb = [&](double hz) { return test::responseDb(plugin.impulseResponse(), hz, 16000); };
+    const auto photograph = [&](const std::string& name) {
+        plugin.stream(test::mixed(test::noise(8192, 1, 0.05), test::sine(8192, 3000, 16000)));
+        window.photograph(name);
+        plugin.stream(test::Signal(8192));
+    };
+    photograph("pentavo-notch-list");
+
+    window.enter(kCentreField, "1000");
+    window.click(kAddBand);
+    window.enter(kWidthField, "60");
+    EXPECT_NEAR(gainDb(1000), -40, 1);
+    window.enter(kWidthField, "160");
+    window.drag(plotAt(1000), plotAt(3000));
+    EXPECT_NEAR(gainDb(1000), 0, 0.1);
+    EXPECT_NEAR(gainDb(3000), -40, 1);
+    photograph("pentavo");
+
+    window.clickAndChoose(kSave, folder.path() / "mine.pvs");
+    window.click(kClear);
+    EXPECT_NEAR(gainDb(3000), 0, 0.1);
+    window.clickAndChoose(kLoad, folder.path() / "mine.pvs");
+    window.clickAndChoose(kLoad, folder.path() / "missing.pvs");
+    EXPECT_NEAR(gainDb(3000), -40, 1);
+    window.enter(kCentreField, "500");
+    window.click(kAddSeries);
+    photograph("pentavo-notch-series");
+
+    window.choose(kModeMenu, 1);
+    window.enter(kFloorField, "30");
+    EXPECT_NEAR(gainDb(1000), -30, 0.1);
+    photograph("pentavo-slot-list");
+    window.click(kAddBand);
+    window.enter(kWidthField, "60");
+    EXPECT_NEAR(gainDb(500), 0, 0.1);
+    window.click(kZoomIn);
+    photograph("pentavo-slot-band");
+    window.click(kAddSeries);
+    photograph("pentavo-slot-series");
+}
+
+} // namespace
