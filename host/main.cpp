@@ -1,5 +1,6 @@
-// tessaron-host: lists a built plug-in's parameters, or renders an audio file through it.
+// tessaron-host: lists a built plug-in's parameters, renders an audio file through it, or shows its editor.
 #include "host/command_line.h"
+#include "host/editor_window.h"
 #include "host/render.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ using Arguments = std::span<const std::string>;
 
 constexpr const char* kUsage = R"(usage: tessaron-host <Plugin> [Name=value ...]                    lists the parameters
        tessaron-host <Plugin> <input> <output> [Name=value ...]   renders an audio file
+       tessaron-host --editor <Plugin> [<input>]                  shows its window while audio loops silently
 <Plugin> is a name such as TinelineHeadless, or a library's path. Values run from 0 to 1 and are set in order.
 )";
 constexpr int kUsageStatus = 2;
@@ -82,11 +84,22 @@ void renderFile(const std::string& pluginName, const std::string& from, const st
         std::cerr << "tessaron-host: warning: " << output.clippedCount() << " samples were clipped at full scale\n";
 }
 
+void showWindow(const std::string& pluginName, Arguments file) {
+    host::HostedPlugin plugin(host::findLibrary(pluginName));
+    catchInterruptions();
+    host::showEditor(plugin, file.empty() ? host::generateLoop() : host::readLoop(file[0]),
+                     [] { return interrupted == 0; });
+}
+
 /// A file whose name has an equals sign in it is given with its folder.
 bool isSetting(const std::string& word) { return word.find('=') < word.find('/'); }
 
 /// False if the arguments fit no command.
 bool runCommand(Arguments arguments) {
+    if (arguments.size() >= 2 && arguments.size() <= 3 && arguments[0] == "--editor") {
+        showWindow(arguments[1], arguments.subspan(2));
+        return true;
+    }
     if (arguments.empty() || arguments[0].starts_with('-'))
         return false;
     if (std::ranges::all_of(arguments.subspan(1), isSetting))

@@ -47,7 +47,8 @@ for level in "${!processors[@]}"; do
     done
 done
 
-# Further checks on emulated processors start here, such as: start emulate 0 <program> [arguments]
+start emulate 0 "$build/tests/fft_tests" --gtest_filter='Fft.Small*' --gtest_brief=1
+start emulate 0 "$build/tests/tollgen_tests" --gtest_filter='Tollgen.EveryType*' --gtest_brief=1
 
 status=0
 for check in "${checks[@]}"; do

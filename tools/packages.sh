@@ -3,12 +3,12 @@
 
 # To build and run the Linux plug-ins and the host.
 run_packages=(
-    g++ cmake ninja-build pkg-config libsndfile1-dev libcairo2-dev libxcb1-dev fonts-liberation librsvg2-bin python3
+    g++ cmake ninja-build pkg-config libsndfile1-dev libcairo2-dev libx11-dev libxcb1-dev fonts-liberation librsvg2-bin python3
 )
 
 # The same, with the tests and the benchmark.
 build_packages=(
-    "${run_packages[@]}" libgtest-dev libbenchmark-dev libfftw3-dev xvfb libx11-dev libxtst-dev
+    "${run_packages[@]}" libgtest-dev libbenchmark-dev libfftw3-dev xvfb libxtst-dev
 )
 
 # For `./test.sh all`.

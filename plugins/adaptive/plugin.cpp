@@ -75,7 +75,9 @@ void AdaptivePlugin::clearState() {
 void AdaptivePlugin::setAdaptation(bool on) {
     const Change change(*this);
     loadOnFreeze_ = false;
+    switchedByUser_ = true;
     setParameterAutomated(kAdapt, on ? 1 : 0);
+    switchedByUser_ = false;
 }
 
 void AdaptivePlugin::freeze() {
@@ -101,7 +103,9 @@ void AdaptivePlugin::writeCoefficientFile(const Engine& engine) {
         const HandOver handOver(*this);
         std::ranges::copy(engine.filter.getCoefficients(), values.begin());
     }
-    writeTextFile(platform::commonDataFolder() / engine.fileName, formatNumberLines(values));
+    // A host that restores a preset runs Clear before it freezes; that must not wipe out what was saved.
+    if (switchedByUser_ || std::ranges::any_of(values, [](float value) { return value != 0; }))
+        writeTextFile(platform::commonDataFolder() / engine.fileName, formatNumberLines(values));
 }
 
 } // namespace tessaron::adaptive

@@ -69,6 +69,7 @@ private:
 
     std::vector<Engine> engines_;
     bool loadOnFreeze_ = true;
+    bool switchedByUser_ = false;
     Mailbox<Readings> readings_;
 };
 

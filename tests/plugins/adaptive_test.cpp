@@ -153,6 +153,8 @@ TEST_F(Adaptive, ThePredictorKeepsAFileForEachChannelInUse) {
     plugin.setChannelCount(1);
     plugin.as<AdaptivePlugin>().clearState();
     plugin.set("Adapt", 0);
+    EXPECT_EQ(read("tarquel_coeffs1.txt"), "1\n2\n3\n4\n") << "a host's freeze must not save a blank filter";
+    plugin.as<AdaptivePlugin>().setAdaptation(false);
     EXPECT_EQ(read("tarquel_coeffs1.txt"), "0\n0\n0\n0\n");
     EXPECT_EQ(read("tarquel_coeffs2.txt"), "5\n6\n7\n8e-09\n");
 }

@@ -1,6 +1,7 @@
 // What must hold for every library with a window.
+#include "tests/support/allocations.h"
 #include "tests/support/deliverables.h"
-#include "tests/support/desktop.h"
+#include "tests/support/open_editor.h"
 
 #include <atomic>
 #include <thread>
@@ -28,6 +29,14 @@ TEST_P(EveryEditor, OpensAndClosesWhileAudioRunsAndParametersMove) {
     }
     running = false;
     audio.join();
+}
+
+TEST_P(EveryEditor, ProcessingAllocatesNothingWithTheWindowOpen) {
+    test::Plugin plugin(GetParam());
+    test::Desktop desktop;
+    const test::OpenEditor window(desktop, plugin);
+    test::Stereo signal{test::noise(50000), test::noise(50000)};
+    EXPECT_EQ(test::allocationsDuring([&] { plugin.stream(std::move(signal)); }), 0);
 }
 
 std::vector<std::string> editorBuilds() {
