@@ -30,10 +30,7 @@ void CKickButton::onRelease(CPoint where) {
     if (!rect().contains(where))
         return;
     report(1);
-    // The command may have removed the button.
-    if (isShown())
-        report(0);
-    setValue(0);
+    report(0);
 }
 
 } // namespace gui

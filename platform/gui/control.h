@@ -32,9 +32,11 @@ public:
 
 protected:
     CControlListener& listener() const { return listener_; }
+    /// Silent once the control is gone, which an earlier call to the listener in the same event may have brought about.
     void report(float value) {
         setValue(value);
-        listener_.valueChanged(*this);
+        if (isShown())
+            listener_.valueChanged(*this);
     }
 
 private:
