@@ -1,48 +1,20 @@
-// The unscaled complex transform of every order: a fixed kernel, the core passes, or the blocked path.
+// The complex transform of every order: a fixed kernel, the core passes, or the blocked path.
 #pragma once
 
-#include "kernels/fft/passes.h"
+#include "kernels/fft/kernels.h"
 
 #include <cstring>
 
 namespace dsp::fft {
 namespace {
 
-/// Radix 2 throughout, unrolled by the recursion. It needs no tables in the record.
-template <Direction direction, int32_t order>
-void fixedKernel(const float* src, intptr_t stride, DspComplex* dst) {
-    if constexpr (order == 0) {
-        dst[0] = {src[0], src[1]};
-    } else {
-        constexpr int32_t half = 1 << (order - 1);
-        fixedKernel<direction, order - 1>(src, 2 * stride, dst);
-        fixedKernel<direction, order - 1>(src + stride, 2 * stride, dst + half);
-        for (int32_t k = 0; k < half; ++k) {
-            const DspComplex w = dspFftSineTable1024.root(k, order), a = dst[k], b = dst[k + half];
-            const float sine = direction == Direction::forward ? w.im : -w.im;
-            const DspComplex turned{b.re * w.re - b.im * sine, b.re * sine + b.im * w.re};
-            dst[k] = {a.re + turned.re, a.im + turned.im};
-            dst[k + half] = {a.re - turned.re, a.im - turned.im};
-        }
-    }
-}
-
-template <Direction direction>
-void smallTransform(const float* src, float* dst, int32_t order) {
-    static constexpr void (*kernels[])(const float*, intptr_t, DspComplex*) = {
-        fixedKernel<direction, 0>, fixedKernel<direction, 1>, fixedKernel<direction, 2>,
-        fixedKernel<direction, 3>, fixedKernel<direction, 4>, fixedKernel<direction, 5>};
-    DspComplex result[1 << kLargestKernelOrder];
-    kernels[order](src, 2, result);
-    std::memcpy(dst, result, sizeof(DspComplex) << order);
-}
-
 template <class V, Direction direction>
-void coreTransform(const Record& record, const float* src, float* dst, int32_t order, float* work) {
+void coreTransform(const float* src, float* dst, int32_t length, const float* twiddles, const int32_t* bitReverse,
+                   float* work) {
+    const int32_t order = __builtin_ctz(length);
     const auto leaves = leafLength(order) == 4 ? gatherLeaves<V, direction, 4> : gatherLeaves<V, direction, 8>;
-    leaves(src, work, 1 << order, record.bitReverseTable.in(&record));
-    combineAll<V>(work, dst, order, record.coreTwiddles.in(&record),
-                  [](Quad<V> quad, float* to) { storeInterleaved<direction>(quad, to); });
+    leaves(src, work, length, bitReverse);
+    combineAll<V>(work, dst, order, twiddles, [](Quad<V> quad, float* to) { storeInterleaved<direction>(quad, to); });
 }
 
 /// Swaps tiles of 64 rows by 64 values through the work buffer, so that memory is always walked along rows.
@@ -114,14 +86,28 @@ void blockedLevel(const Record& record, float* data, int32_t order, int32_t dept
                        [](Quad<V> quad, float* to) { storeInterleaved<direction>(quad, to); });
 }
 
-template <class V, Direction direction>
+template <class Level, Direction direction>
+void applyScale(const Record& record, float* data, int32_t order) {
+    if (isScaled<direction>(record))
+        Level::scale(record.scale, data, 2 << order);
+}
+
+template <class Level, Direction direction>
+void blockedTransform(const Record& record, const float* src, float* dst, int32_t order, float* work) {
+    (order < kFirstTiledOrder ? bitReverseByTiles<kTileBits - 1> : bitReverseByTiles<kTileBits>)(src, dst, order, work);
+    blockedLevel<typename Level::Quad, direction>(record, dst, order, 0, work);
+    applyScale<Level, direction>(record, dst, order);
+}
+
+template <class Level, Direction direction>
 void complexTransform(const Record& record, const float* src, float* dst, int32_t order, float* work) {
     if (order <= kLargestKernelOrder)
-        return smallTransform<direction>(src, dst, order);
-    if (order <= kLargestCoreOrder)
-        return coreTransform<V, direction>(record, src, dst, order, work);
-    (order < kFirstTiledOrder ? bitReverseByTiles<kTileBits - 1> : bitReverseByTiles<kTileBits>)(src, dst, order, work);
-    blockedLevel<V, direction>(record, dst, order, 0, work);
+        return runKernel<Kind::complex, direction>(Level::kernels, record, src, dst, order);
+    if (order > kLargestCoreOrder)
+        return blockedTransform<Level, direction>(record, src, dst, order, work);
+    coreTransform<typename Level::Quad, direction>(src, dst, 1 << order, record.coreTwiddles.in(&record),
+                                                   record.bitReverseTable.in(&record), work);
+    applyScale<Level, direction>(record, dst, order);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// What surrounds a transform: the checks, the work buffer, the scaling and the spectrum's layout.
+// What surrounds a transform: the checks, the work buffer and the spectrum's layout.
 #pragma once
 
 #include "kernels/fft/real.h"
@@ -7,9 +7,7 @@
 namespace dsp::fft {
 namespace {
 
-enum class Layout { half, packed };
-
-template <class Level, Direction direction, Kind kind, class Transform>
+template <Kind kind, class Transform>
 DspStatus drive(const Record* record, const void* src, float* dst, uint8_t* work, Transform transform) {
     if (record == nullptr)
         return kDspNullPointer;
@@ -25,24 +23,22 @@ DspStatus drive(const Record* record, const void* src, float* dst, uint8_t* work
     }
     transform(reinterpret_cast<float*>(alignUp(work, kBlockAlignment)));
     dspFree_L0(allocated);
-    if (direction == Direction::forward ? record->forwardScaled : record->inverseScaled)
-        Level::scale(record->scale, dst, (kind == Kind::real ? 1 : 2) << record->order);
     return kDspOk;
 }
 
 template <class Level, Direction direction>
 DspStatus driveComplex(const DspComplex* src, DspComplex* dst, const Record* record, uint8_t* work) {
     auto* output = reinterpret_cast<float*>(dst);
-    return drive<Level, direction, Kind::complex>(record, src, output, work, [&](float* scratch) {
-        complexTransform<typename Level::Quad, direction>(*record, reinterpret_cast<const float*>(src), output,
-                                                          record->order, scratch);
+    return drive<Kind::complex>(record, src, output, work, [&](float* scratch) {
+        complexTransform<Level, direction>(*record, reinterpret_cast<const float*>(src), output, record->order,
+                                           scratch);
     });
 }
 
 template <class Level, Layout layout>
 DspStatus driveForwardReal(const float* src, float* dst, const Record* record, uint8_t* work) {
-    const DspStatus status = drive<Level, Direction::forward, Kind::real>(
-        record, src, dst, work, [&](float* scratch) { forwardReal<typename Level::Quad>(*record, src, dst, scratch); });
+    const DspStatus status = drive<Kind::real>(
+        record, src, dst, work, [&](float* scratch) { forwardReal<Level, layout>(*record, src, dst, scratch); });
     if (status != kDspOk || layout == Layout::packed)
         return status;
     if (const int32_t length = 1 << record->order; length > 1) {
@@ -55,10 +51,8 @@ DspStatus driveForwardReal(const float* src, float* dst, const Record* record, u
 
 template <class Level, Layout layout>
 DspStatus driveInverseReal(const float* src, float* dst, const Record* record, uint8_t* work) {
-    return drive<Level, Direction::inverse, Kind::real>(record, src, dst, work, [&](float* scratch) {
-        const float lastBin = record->order == 0 ? 0 : src[layout == Layout::packed ? 1 : 1 << record->order];
-        inverseReal<typename Level::Quad>(*record, src, lastBin, dst, scratch);
-    });
+    return drive<Kind::real>(record, src, dst, work,
+                             [&](float* scratch) { inverseReal<Level, layout>(*record, src, dst, scratch); });
 }
 
 } // namespace

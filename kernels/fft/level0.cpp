@@ -1,15 +1,8 @@
+#include "kernels/fft/level0.h"
 #include "kernels/fft/bodies.h"
 #include "kernels/fft/drivers.h"
-#include "kernels/vector/bodies.h"
 
 namespace dsp {
-namespace {
-
-struct Level0 : Sse {
-    static constexpr auto& scale = dspMulConstInPlace_L0;
-};
-
-} // namespace
 
 using namespace fft;
 

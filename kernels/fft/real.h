@@ -1,4 +1,4 @@
-// The unscaled real transform, to and from a PackedSpectrum: N samples are taken as N/2 complex values, and a
+// The real transform, to and from a PackedSpectrum: N samples are taken as N/2 complex values, and a
 // recombination of the bins k and N/2 - k turns their spectrum into that of the real signal.
 #pragma once
 
@@ -28,9 +28,8 @@ void forEachBinPair(const float* src, float* dst, intptr_t bins, TwiddleAt twidd
 }
 
 template <class V, Direction direction, class Step>
-void recombine(const float* src, float* dst, int32_t order, const float* table, Step step) {
-    const intptr_t bins = 1 << (order - 1);
-    if (order < kFirstTwoLevelOrder)
+void recombine(const float* src, float* dst, intptr_t bins, const float* table, Step step) {
+    if (bins < 1 << (kFirstTwoLevelOrder - 1))
         return forEachBinPair<V>(
             src, dst, bins, [table](intptr_t i) { return Quad<V>::loadAligned(table + 2 * i); }, step);
     const auto product = [table](intptr_t i) {
@@ -43,38 +42,8 @@ void recombine(const float* src, float* dst, int32_t order, const float* table, 
     forEachBinPair<V>(src, dst, bins, product, step);
 }
 
-// Too short to recombine in quads, these go through a complex transform of their full length.
-
-inline void smallForwardReal(const float* src, float* dst, int32_t order) {
-    const int32_t length = 1 << order;
-    float values[1 << kFirstRecombinedOrder]{};
-    for (int32_t i = 0; i < length; ++i)
-        values[2 * i] = src[i];
-    smallTransform<Direction::forward>(values, values, order);
-    values[1] = values[length];
-    std::memcpy(dst, values, length * sizeof(float));
-}
-
-inline void smallInverseReal(const float* src, float lastBin, float* dst, int32_t order) {
-    const int32_t length = 1 << order;
-    float values[1 << kFirstRecombinedOrder]{src[0]};
-    values[length] = lastBin;
-    // Twice the lower half of the spectrum has the same real part in time as the whole.
-    for (int32_t i = 2; i < length; ++i)
-        values[i] = 2 * src[i];
-    smallTransform<Direction::inverse>(values, values, order);
-    for (int32_t i = 0; i < length; ++i)
-        dst[i] = values[2 * i];
-}
-
 template <class V>
-void forwardReal(const Record& record, const float* src, float* dst, float* work) {
-    if (record.order < kFirstRecombinedOrder)
-        return smallForwardReal(src, dst, record.order);
-    complexTransform<V, Direction::forward>(record, src, dst, record.order - 1, work);
-    const float even = dst[0], odd = dst[1];
-    dst[0] = even + odd;
-    dst[1] = even - odd;
+void recombineForward(float* data, int32_t bins, const float* table) {
     // The table holds cos/2 and (1 - sin)/2.
     const auto step = [](Quad<V>& a, Quad<V>& b, Quad<V> w) {
         const V sum = a.im + b.im, difference = a.re - b.re;
@@ -83,16 +52,11 @@ void forwardReal(const Record& record, const float* src, float* dst, float* work
         b = {a.re - q, p - a.im};
         a = lower;
     };
-    recombine<V, Direction::forward>(dst, dst, record.order, record.recombineForward.in(&record), step);
+    recombine<V, Direction::forward>(data, data, bins, table, step);
 }
 
 template <class V>
-void inverseReal(const Record& record, const float* src, float lastBin, float* dst, float* work) {
-    if (record.order < kFirstRecombinedOrder)
-        return smallInverseReal(src, lastBin, dst, record.order);
-    const float firstBin = src[0];
-    dst[0] = firstBin + lastBin;
-    dst[1] = firstBin - lastBin;
+void recombineInverse(const float* src, float* dst, int32_t bins, const float* table) {
     const auto step = [](Quad<V>& a, Quad<V>& b, Quad<V> w) {
         const V sum = a.im + b.im, difference = a.re - b.re;
         const Quad<V> even{a.re + b.re, a.im - b.im};
@@ -100,8 +64,45 @@ void inverseReal(const Record& record, const float* src, float lastBin, float* d
         a = even + odd;
         b = {even.re - odd.re, odd.im - even.im};
     };
-    recombine<V, Direction::inverse>(src, dst, record.order, record.recombineInverse.in(&record), step);
-    complexTransform<V, Direction::inverse>(record, dst, dst, record.order - 1, work);
+    recombine<V, Direction::inverse>(src, dst, bins, table, step);
+}
+
+enum class Layout { half, packed };
+
+template <class Level, Layout layout, Direction direction>
+void runRealKernel(const Record& record, const float* src, float* dst) {
+    runKernel<Kind::real, direction>(layout == Layout::packed ? Level::packedKernels : Level::kernels, record, src, dst,
+                                     record.order);
+}
+
+/// Leaves a PackedSpectrum for either layout.
+template <class Level, Layout layout>
+void forwardReal(const Record& record, const float* src, float* dst, float* work) {
+    if (record.order < kFirstRecombinedOrder)
+        return runRealKernel<Level, layout, Direction::forward>(record, src, dst);
+    complexTransform<Level, Direction::forward>(record, src, dst, record.order - 1, work);
+    const float even = dst[0], odd = dst[1];
+    dst[0] = even + odd;
+    dst[1] = even - odd;
+    recombineForward<typename Level::Quad>(dst, 1 << (record.order - 1), record.recombineForward.in(&record));
+}
+
+template <class Level, Layout layout>
+void inverseReal(const Record& record, const float* src, float* dst, float* work) {
+    const int32_t length = 1 << record.order, last = layout == Layout::packed ? 1 : length;
+    if (record.order < kFirstRecombinedOrder) {
+        if (layout == Layout::half && length > 1) {
+            std::memmove(dst, src, length * sizeof(float));
+            dst[1] = src[last];
+            src = dst;
+        }
+        return runRealKernel<Level, layout, Direction::inverse>(record, src, dst);
+    }
+    const float firstBin = src[0], lastBin = src[last];
+    dst[0] = firstBin + lastBin;
+    dst[1] = firstBin - lastBin;
+    recombineInverse<typename Level::Quad>(src, dst, length / 2, record.recombineInverse.in(&record));
+    complexTransform<Level, Direction::inverse>(record, dst, dst, record.order - 1, work);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "kernels/fft/bodies.h"
+#include "kernels/fft/level0.h"
 #include "tests/support/guarded.h"
 #include "tests/support/signals.h"
 
@@ -101,6 +102,18 @@ TEST(Fft, SmallOrdersMatchTheReference) {
     for (const bool real : {true, false})
         for (int order = 0; order <= 14; ++order)
             expectAccurate(real, order);
+}
+
+TEST(Fft, TheRealKernelsOf32PointsAgreeWithTheRecombinedTransform) {
+    const Signal signal = test::noise(32, 1);
+    Signal packed = Transform(true, 5, 8).run(true, signal, 34, false, 0);
+    packed[1] = packed[32];
+    packed.resize(32);
+    Guarded<float> data(signal, 4);
+    dsp::fft::dspFftKernelTable.forward.real.scaled[5](data.data(), data.data(), 3);
+    EXPECT_LT(relativeError(data.values(), packed, 3), 3e-7);
+    dsp::fft::dspFftKernelTable.inverse.real.plain[5](data.data(), data.data());
+    EXPECT_LT(relativeError(data.values(), signal, 3 * 32), 3e-7);
 }
 
 TEST(Fft, BlockedOrdersMatchTheReference) {
