@@ -1,60 +1,99 @@
-// The forward transforms beside FFTW's. "ratio" is our time over its, each the best of many alternating runs.
-#include "kernels/fft/bodies.h"
+// The forward transforms at every level, timed turn about with FFTW's. "ratio" is the best time over FFTW's best.
+#include "kernels/dsp.h"
+#include "tests/support/levels.h"
 #include "tests/support/signals.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
 #include <chrono>
+#include <memory>
 
 namespace {
 
-template <class Work>
-double secondsEach(int repeats, Work work) {
+template <class T>
+using Block = std::unique_ptr<T, decltype(&dspFree)>;
+
+template <class T>
+Block<T> own(T* block) {
+    return {block, dspFree};
+}
+
+/// Arrays for a transform of 2^order values, real or complex, and more than enough work space.
+struct Arrays {
+    int32_t order;
+    int32_t floats = 2 << order;
+    Block<float> src = own(dspAllocFloat(floats)), dst = own(dspAllocFloat(floats));
+    Block<uint8_t> work = own(dspAllocBytes(8 * floats));
+};
+
+template <class Transform>
+double secondsPerCall(int32_t calls, Transform transform) {
+    transform(); // warms the caches
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i)
-        work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+    for (int32_t call = 0; call < calls; ++call)
+        transform();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
 }
 
-void forwardFft(benchmark::State& state, bool real) {
-    const auto order = static_cast<int32_t>(state.range(0));
-    const int32_t length = 1 << order;
-    float* src = dspAllocFloat(2 * length);
-    float* dst = dspAllocFloat(2 * length);
-    auto* bins = reinterpret_cast<fftwf_complex*>(dst);
-    fftwf_plan plan =
-        real ? fftwf_plan_dft_r2c_1d(length, src, bins, FFTW_MEASURE)
-             : fftwf_plan_dft_1d(length, reinterpret_cast<fftwf_complex*>(src), bins, FFTW_FORWARD, FFTW_MEASURE);
-    std::ranges::copy(test::noise(2 * length), src);
-
-    int32_t specSize = 0, initSize = 0, workSize = 0;
-    (real ? dsp::dspFftGetSizeReal_L0 : dspFftGetSizeComplex)(order, kDspFftScaleNone, 0, &specSize, &initSize,
-                                                              &workSize);
-    std::vector<uint8_t> block(specSize), scratch(initSize), work(workSize);
-    FftRealSpec* realSpec = nullptr;
-    FftComplexSpec* complexSpec = nullptr;
-    real ? dsp::dspFftInitReal_L0(&realSpec, order, kDspFftScaleNone, 0, block.data(), scratch.data())
-         : dspFftInitComplex(&complexSpec, order, kDspFftScaleNone, 0, block.data(), scratch.data());
-    const auto transform = [&] {
-        real ? dspFftForwardReal(src, dst, realSpec, work.data())
-             : dspFftForwardComplex(reinterpret_cast<DspComplex*>(src), reinterpret_cast<DspComplex*>(dst), complexSpec,
-                                    work.data());
-    };
-
-    const int repeats = std::max(1, (1 << 17) / length);
-    double ours = INFINITY, theirs = INFINITY;
+template <class Transform>
+void compare(benchmark::State& state, Arrays& arrays, fftwf_plan yardstick, Transform transform) {
+    std::ranges::copy(test::noise(arrays.floats), arrays.src.get());
+    const int32_t calls = std::max(1, (1 << 17) >> arrays.order);
+    double best = std::numeric_limits<double>::infinity(), bestOfYardstick = best;
     for ([[maybe_unused]] auto iteration : state) {
-        ours = std::min(ours, secondsEach(repeats, transform));
-        theirs = std::min(theirs, secondsEach(repeats, [&] { fftwf_execute(plan); }));
+        const double seconds = secondsPerCall(calls, transform);
+        state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+        bestOfYardstick = std::min(bestOfYardstick, secondsPerCall(calls, [&] { fftwf_execute(yardstick); }));
     }
-    state.counters = {{"ours", ours}, {"FFTW", theirs}, {"ratio", ours / theirs}};
-    fftwf_destroy_plan(plan);
-    dspFree(src);
-    dspFree(dst);
+    state.counters["ratio"] = best / bestOfYardstick;
+    fftwf_destroy_plan(yardstick);
 }
 
-BENCHMARK_CAPTURE(forwardFft, real, true)->Arg(10)->Arg(12)->Arg(14)->Arg(20)->Iterations(100);
-BENCHMARK_CAPTURE(forwardFft, complex, false)->Arg(10)->Iterations(100);
+void real(benchmark::State& state, Arrays& arrays) {
+    FftRealSpec* spec = nullptr;
+    dspFftCreateReal(&spec, arrays.order, kDspFftScaleNone, 0);
+    const auto record = own(spec);
+    float *src = arrays.src.get(), *dst = arrays.dst.get();
+    compare(state, arrays,
+            fftwf_plan_dft_r2c_1d(1 << arrays.order, src, reinterpret_cast<fftwf_complex*>(dst), FFTW_MEASURE),
+            [&] { dspFftForwardReal(src, dst, spec, arrays.work.get()); });
+}
+
+void complex(benchmark::State& state, Arrays& arrays) {
+    int32_t specSize = 0, initSize = 0, workSize = 0;
+    dspFftGetSizeComplex(arrays.order, kDspFftScaleNone, 0, &specSize, &initSize, &workSize);
+    const auto record = own(dspAllocBytes(specSize));
+    FftComplexSpec* spec = nullptr;
+    dspFftInitComplex(&spec, arrays.order, kDspFftScaleNone, 0, record.get(), arrays.work.get());
+    auto *src = reinterpret_cast<DspComplex*>(arrays.src.get()), *dst = reinterpret_cast<DspComplex*>(arrays.dst.get());
+    compare(state, arrays,
+            fftwf_plan_dft_1d(1 << arrays.order, reinterpret_cast<fftwf_complex*>(src),
+                              reinterpret_cast<fftwf_complex*>(dst), FFTW_FORWARD, FFTW_MEASURE),
+            [&] { dspFftForwardComplex(src, dst, spec, arrays.work.get()); });
+}
+
+template <auto measure>
+void atLevel(benchmark::State& state) {
+    const auto level = static_cast<int32_t>(state.range(1));
+    if (!test::processorHasLevel(level))
+        return state.SkipWithError("this processor lacks the level");
+    dspCpuLevel = level;
+    Arrays arrays{static_cast<int32_t>(state.range(0))};
+    measure(state, arrays);
+    dspCpuLevel = 0;
+}
+
+void forEveryLevel(benchmark::internal::Benchmark* bench, const std::vector<int64_t>& orders) {
+    bench->ArgNames({"order", "level"})->ArgsProduct({orders, {0, 2, 3, 4, 5, 6}});
+    bench->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+}
+
+const bool kRegistered = [] {
+    forEveryLevel(benchmark::RegisterBenchmark("Fft/real", atLevel<real>), {10, 12, 14, 20});
+    forEveryLevel(benchmark::RegisterBenchmark("Fft/complex", atLevel<complex>), {10});
+    return true;
+}();
 
 } // namespace

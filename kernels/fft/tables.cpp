@@ -1,150 +1,140 @@
 #include "kernels/fft/tables.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace dsp::fft {
 namespace {
 
-constexpr auto kQuarterWave1024 = [] {
-    std::array<float, 257> values{};
-    for (size_t j = 0; j < values.size(); ++j) {
-        const double angle = static_cast<double>(j) * std::numbers::pi / 512;
-        double term = angle, sum = 0;
-        for (int power = 1; power < 30; power += 2) {
-            sum += term;
-            term *= -angle * angle / ((power + 1) * (power + 2));
-        }
-        values[j] = static_cast<float>(sum);
-    }
-    return values;
-}();
-
-uint8_t* nextTable(void* end) { return alignUp(end, kBlockAlignment); }
-
-/// For the positions `first` to `first + 3` and each power up to `powers`: four real parts, then four imaginary ones.
-float* putTwiddleQuad(float* dst, SineTable sine, int32_t first, int32_t lengthOrder, int32_t powers) {
-    for (int32_t power = 1; power <= powers; ++power, dst += 8) {
-        for (int32_t lane = 0; lane < 4; ++lane) {
-            const DspComplex root = sine.root(power * (first + lane), lengthOrder);
-            dst[lane] = root.re;
-            dst[lane + 4] = root.im;
-        }
-    }
-    return dst;
+/// Steps through the bit reversals of 0, 1, 2 and so on among `count` indices; 0 follows the last.
+int32_t nextReversed(int32_t reversed, int32_t count) {
+    int32_t bit = count / 2;
+    for (; (reversed & bit) != 0; bit /= 2)
+        reversed ^= bit;
+    return reversed | bit;
 }
 
-/// Entries 1 to `count` in quads, neighbours swapped as the recombination loads its bins.
-template <class Entry>
-float* putSwappedQuads(float* dst, int32_t count, Entry entry) {
-    for (int32_t first = 1; first <= count; first += 4, dst += 8) {
-        for (int32_t lane = 0; lane < 4; ++lane) {
-            const DspComplex value = entry(first + (lane ^ 1));
-            dst[lane] = value.re;
-            dst[lane + 4] = value.im;
-        }
-    }
-    return dst;
+int32_t* writeReversals(int32_t* out, int32_t count, int32_t factor) {
+    for (int32_t i = 0, reversed = 0; i < count; ++i, reversed = nextReversed(reversed, count))
+        out[i] = factor * reversed;
+    return out + count;
 }
 
-uint8_t* dspFftBuildSwapPairList_L0(int32_t bits, int32_t* list) {
-    const int32_t size = 1 << (bits - 2);
-    int32_t front = 0, back = size;
-    for (int32_t i = 1; i < size; ++i) {
-        const int32_t reversed = reverseBits(i, bits - 2);
-        if (i < reversed) {
-            list[front++] = 4 * i;
-            list[front++] = 4 * reversed;
-        } else if (i == reversed) {
-            list[--back] = 4 * i;
-        }
+/// Writes value(0) to value(count - 1) as their real parts, then their imaginary parts.
+template <class Value>
+float* writeGroup(float* out, int32_t count, Value value) {
+    for (int32_t i = 0; i < count; ++i) {
+        const DspComplex z = value(i);
+        out[i] = z.re;
+        out[count + i] = z.im;
     }
-    list[front] = list[size] = 0;
-    return nextTable(list + size + 1);
+    return out + 2 * count;
 }
 
-// In the order in which the outer stages read them. The last stage keeps half its positions and two powers.
-void putOuterTwiddles(float* dst, int32_t order, SineTable sine) {
-    const int32_t split = dspFftSplitTable(order), rowLength = 1 << (order - split);
-    const int32_t columns = 1 << (dspFftBlockWorkTable(order) - split);
-    for (int32_t block = 0; block < rowLength; block += columns) {
-        for (int32_t bits = 0; bits < split; bits += 2) {
-            const bool last = bits + 2 == split;
-            for (int32_t row = 0; row < (1 << bits) / (last ? 2 : 1); ++row)
-                for (int32_t column = block; column < block + columns; column += 4)
-                    dst = putTwiddleQuad(dst, sine, row * rowLength + column, order - split + bits + 2, last ? 2 : 3);
-        }
+/// The twiddles of a stage that makes transforms of 2^order points: for each group of positions, their first powers.
+struct Stage {
+    SineTable sine;
+    int32_t order;
+    int32_t powers;
+
+    float* write(float* out, int32_t firstPosition, int32_t positions, int32_t lanes) const {
+        const int32_t groupSize = std::min(lanes, positions);
+        for (int32_t k = firstPosition; k < firstPosition + positions; k += groupSize)
+            for (int32_t power = 1; power <= powers; ++power)
+                out = writeGroup(out, groupSize, [&](int32_t i) { return twiddle(sine, power * (k + i), order); });
+        return out;
     }
-}
+};
 
 } // namespace
 
-constinit const SineTable dspFftSineTable1024{kQuarterWave1024.data(), 10};
-
-uint8_t* dspFftBuildSineTable_L0(int32_t order, uint8_t* dst) {
-    auto* values = reinterpret_cast<float*>(dst);
+SineTable dspFftBuildSineTable(int32_t order, uint8_t* start) {
+    auto* values = reinterpret_cast<float*>(start);
     const int32_t quarter = 1 << (order - 2);
     const double step = std::numbers::pi / 2 / quarter;
     for (int32_t j = 0; j <= quarter; ++j)
         values[j] = static_cast<float>(2 * j <= quarter ? std::sin(j * step) : std::cos((quarter - j) * step));
-    return nextTable(values + quarter + 1);
+    return {values, order};
 }
 
-uint8_t* dspFftBuildBitReverseTable_L0(int32_t order, uint8_t* dst) {
-    auto* table = reinterpret_cast<int32_t*>(dst);
-    const int32_t size = 1 << (order - 2);
-    for (int32_t i = 0; i < size; ++i)
-        table[i] = 2 * reverseBits(i, order - 2);
-    table[size] = 0;
-    return nextTable(table + size + 1);
+uint8_t* dspFftBuildBitReverseTable(int32_t order, uint8_t* start) {
+    if (order < 2)
+        return start;
+    int32_t* end = writeReversals(reinterpret_cast<int32_t*>(start), 1 << (order - 2), 2);
+    *end = 0;
+    return alignUp(end + 1, kBlockAlignment);
 }
 
-uint8_t* dspFftBuildBitReverseTable2Level_L0(int32_t order, uint8_t* dst) {
-    auto* table = reinterpret_cast<int32_t*>(dst);
-    const int32_t middleBits = order - 2 * kTileBits;
-    for (int32_t i = 0; i < 1 << middleBits; ++i)
-        table[i] = reverseBits(i, middleBits) << kTileBits;
-    return dspFftBuildSwapPairList_L0(2 * kTileBits, table + (1 << middleBits));
-}
-
-uint8_t* dspFftBuildTwiddleTable_L0(int32_t order, SineTable sine, uint8_t* dst) {
-    auto* next = reinterpret_cast<float*>(dst);
-    for (int32_t stageOrder = 4 + order % 2; stageOrder <= order; stageOrder += 2)
-        for (int32_t k = 0; k < 1 << (stageOrder - 2); k += 4)
-            next = putTwiddleQuad(next, sine, k, stageOrder, 3);
-    return nextTable(dst + (sizeof(DspComplex) << order));
-}
-
-uint8_t* dspFftBuildBlockedTwiddles_L0(Record& record, int32_t order, SineTable sine, int32_t depth, uint8_t* dst) {
-    if (order <= kLargestCoreOrder) {
-        record.coreTwiddles.set(&record, dst);
-        return dspFftBuildTwiddleTable_L0(order, sine, dst);
-    }
-    uint8_t* region = dspFftBuildBlockedTwiddles_L0(record, order - dspFftSplitTable(order), sine, depth + 1, dst);
-    record.outerTwiddles[depth].set(&record, region);
-    putOuterTwiddles(reinterpret_cast<float*>(region), order, sine);
-    return region + (sizeof(DspComplex) << (order - 1));
-}
-
-uint8_t* dspFftBuildRecombineTableInverse_L0(int32_t order, SineTable sine, uint8_t* dst) {
-    const auto root = [&](int32_t k) { return sine.root(k, order); };
+uint8_t* dspFftBuildSwapPairList(int32_t order, uint8_t* start) {
+    if (order < 2)
+        return start;
     const int32_t count = 1 << (order - 2);
-    if (order < kFirstTwoLevelOrder)
-        return nextTable(putSwappedQuads(reinterpret_cast<float*>(dst), count, root));
-    auto* coarse = reinterpret_cast<DspComplex*>(putSwappedQuads(reinterpret_cast<float*>(dst), kFineEntries, root));
-    for (int32_t k = 0; k < count; k += kFineEntries)
-        *coarse++ = root(k);
-    return nextTable(coarse);
+    auto* front = reinterpret_cast<int32_t*>(start);
+    int32_t* const last = front + count;
+    int32_t* back = last;
+    for (int32_t i = 0, reversed = 0; i < count; ++i, reversed = nextReversed(reversed, count)) {
+        if (i < reversed) {
+            *front++ = 4 * i;
+            *front++ = 4 * reversed;
+        } else if (i == reversed) {
+            *back-- = 4 * i;
+        }
+    }
+    *front = 0;
+    return alignUp(last + 1, kBlockAlignment);
 }
 
-uint8_t* dspFftBuildRecombineTableForward_L0(int32_t order, SineTable sine, uint8_t* dst) {
-    if (order >= kFirstTwoLevelOrder)
-        return dspFftBuildRecombineTableInverse_L0(order, sine, dst);
-    return nextTable(putSwappedQuads(reinterpret_cast<float*>(dst), 1 << (order - 2), [&](int32_t k) {
-        const DspComplex root = sine.root(k, order);
-        return DspComplex{0.5f * root.re, static_cast<float>(0.5 + 0.5 * root.im)};
-    }));
+uint8_t* dspFftBuildBitReverseTable2Level(int32_t order, int32_t tileBits, uint8_t* start) {
+    int32_t* list = writeReversals(reinterpret_cast<int32_t*>(start), 1 << (order - 2 * tileBits), 1 << tileBits);
+    return dspFftBuildSwapPairList(2 * tileBits, reinterpret_cast<uint8_t*>(list));
+}
+
+uint8_t* dspFftBuildTwiddleTable(const Plan& plan, int32_t order, SineTable sine, uint8_t* start) {
+    if (order <= 3)
+        return start;
+    const bool odd = order % 2 == 1;
+    auto* out = reinterpret_cast<float*>(start);
+    for (int32_t stage = odd && !plan.radix2Last ? 5 : 4; stage <= order; stage += 2)
+        out = Stage{sine, stage, 3}.write(out, 0, 1 << (stage - 2), plan.lanes);
+    if (odd && plan.radix2Last)
+        Stage{sine, order, 1}.write(out, 0, 1 << (order - 1), plan.lanes);
+    return alignUp(start + (sizeof(DspComplex) << order), kBlockAlignment);
+}
+
+uint8_t* dspFftBuildOuterTwiddles(const Plan& plan, int32_t order, SineTable sine, uint8_t* start) {
+    const int32_t split = dspFftSplitTable(plan, order);
+    const int32_t rowOrder = order - split;
+    const int32_t columns = 1 << (dspFftBlockWorkTable(plan, order) - split);
+    auto* out = reinterpret_cast<float*>(start);
+    for (int32_t column = 0; column < 1 << rowOrder; column += columns) {
+        for (int32_t stage = rowOrder + 2; stage <= order; stage += 2) {
+            // The last stage derives its third powers and its second half.
+            const bool last = stage == order;
+            for (int32_t row = 0; row < 1 << (stage - (last ? 3 : 2)); row += 1 << rowOrder)
+                out = Stage{sine, stage, last ? 2 : 3}.write(out, row + column, columns, plan.lanes);
+        }
+    }
+    return start + (sizeof(DspComplex) << (order - 1));
+}
+
+uint8_t* dspFftBuildRecombineTable(const Plan& plan, Direction direction, int32_t order, SineTable sine,
+                                   uint8_t* start) {
+    const bool twoLevel = order >= plan.firstTwoLevelRecombineOrder;
+    const int32_t bins = 1 << (order - 1);
+    const auto factor = [&](int32_t entry) {
+        const DspComplex w = twiddle(sine, (entry ^ 1) + 1, order + 1);
+        if (twoLevel || direction == Direction::inverse)
+            return w;
+        return DspComplex{0.5f * w.re, static_cast<float>(0.5 + 0.5 * w.im)};
+    };
+
+    const int32_t groupSize = plan.recombineLayout == RecombineLayout::grouped ? 4 : 1;
+    auto* out = reinterpret_cast<float*>(start);
+    for (int32_t entry = 0; entry < (twoLevel ? kFineTwiddles : bins); entry += groupSize)
+        out = writeGroup(out, groupSize, [&](int32_t i) { return factor(entry + i); });
+    for (int32_t bin = 0; twoLevel && bin < bins; bin += kFineTwiddles)
+        out = writeGroup(out, 1, [&](int32_t) { return twiddle(sine, bin, order + 1); });
+    return alignUp(out, kBlockAlignment);
 }
 
 } // namespace dsp::fft

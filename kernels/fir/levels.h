@@ -9,16 +9,7 @@
 namespace dsp::fir {
 namespace {
 
-/// So far the baseline transforms serve every level.
-struct BaselineFft {
-    static constexpr auto& fftGetSize = dspFftGetSizeReal_L0;
-    static constexpr auto& fftInit = dspFftInitReal_L0;
-    static constexpr auto& fftForward = dspFftForwardRealPacked_L0;
-    static constexpr auto& fftInverse = dspFftInverseRealPacked_L0;
-    static constexpr auto& fftFree = dspFftFreeReal_L0;
-};
-
-struct Level0 : Sse, BaselineFft {
+struct Level0 : Sse {
     using TapRows = SingleRow;
     static constexpr int32_t kHeaderBytes = 112;
     static constexpr int32_t kScratchFloats = 4096;
@@ -30,6 +21,11 @@ struct Level0 : Sse, BaselineFft {
     static constexpr auto& copy = dspCopy_L0;
     static constexpr auto& move = dspMove_L0;
     static constexpr auto& mulPacked = dspMulPackedInPlace_L0;
+    static constexpr auto& fftGetSize = dspFftGetSizeReal_L0;
+    static constexpr auto& fftInit = dspFftInitReal_L0;
+    static constexpr auto& fftForward = dspFftForwardRealPacked_L0;
+    static constexpr auto& fftInverse = dspFftInverseRealPacked_L0;
+    static constexpr auto& fftFree = dspFftFreeReal_L0;
 };
 
 struct Level2 : Level0 {
@@ -40,6 +36,11 @@ struct Level2 : Level0 {
     static constexpr auto& copy = dspCopy_L2;
     static constexpr auto& move = dspMove_L2;
     static constexpr auto& mulPacked = dspMulPackedInPlace_L2;
+    static constexpr auto& fftGetSize = dspFftGetSizeReal_L3;
+    static constexpr auto& fftInit = dspFftInitReal_L3;
+    static constexpr auto& fftForward = dspFftForwardRealPacked_L3;
+    static constexpr auto& fftInverse = dspFftInverseRealPacked_L3;
+    static constexpr auto& fftFree = dspFftFreeReal_L2;
 };
 
 struct Level4 : Level2 {
@@ -47,9 +48,14 @@ struct Level4 : Level2 {
     static constexpr auto& copy = dspCopy_L4;
     static constexpr auto& move = dspMove_L4;
     static constexpr auto& mulPacked = dspMulPackedInPlace_L4;
+    static constexpr auto& fftGetSize = dspFftGetSizeReal_L4;
+    static constexpr auto& fftInit = dspFftInitReal_L4;
+    static constexpr auto& fftForward = dspFftForwardRealPacked_L4;
+    static constexpr auto& fftInverse = dspFftInverseRealPacked_L4;
+    static constexpr auto& fftFree = dspFftFreeReal_L0;
 };
 
-struct Level5 : Avx, BaselineFft {
+struct Level5 : Avx {
     using TapRows = DiagonalRows;
     static constexpr int32_t kHeaderBytes = 128;
     static constexpr int32_t kScratchFloats = 4224;
@@ -60,6 +66,11 @@ struct Level5 : Avx, BaselineFft {
     static constexpr auto& copy = dspCopy_L5;
     static constexpr auto& move = dspMove_L5;
     static constexpr auto& mulPacked = dspMulPackedInPlace_L5;
+    static constexpr auto& fftGetSize = dspFftGetSizeReal_L5;
+    static constexpr auto& fftInit = dspFftInitReal_L5;
+    static constexpr auto& fftForward = dspFftForwardRealPacked_L5;
+    static constexpr auto& fftInverse = dspFftInverseRealPacked_L5;
+    static constexpr auto& fftFree = dspFftFreeReal_L0;
 };
 
 struct Level6 : Level5 {
@@ -69,6 +80,11 @@ struct Level6 : Level5 {
     static constexpr auto& copy = dspCopy_L6;
     static constexpr auto& move = dspMove_L6;
     static constexpr auto& mulPacked = dspMulPackedInPlace_L6;
+    static constexpr auto& fftGetSize = dspFftGetSizeReal_L6;
+    static constexpr auto& fftInit = dspFftInitReal_L6;
+    static constexpr auto& fftForward = dspFftForwardRealPacked_L6;
+    static constexpr auto& fftInverse = dspFftInverseRealPacked_L6;
+    static constexpr auto& fftFree = dspFftFreeReal_L0;
 };
 
 } // namespace

@@ -44,6 +44,15 @@ struct Float4 {
         return a * b + c;
     }
 
+    /// a * b - c
+    friend Float4 mulSub(Float4 a, Float4 b, Float4 c) {
+#ifdef __FMA__
+        if constexpr (fusion == Fusion::fused)
+            return {_mm_fmsub_ps(a.v, b.v, c.v)};
+#endif
+        return a * b - c;
+    }
+
     /// c - a * b
     friend Float4 negMulAdd(Float4 a, Float4 b, Float4 c) {
 #ifdef __FMA__
@@ -81,6 +90,14 @@ struct Float8 {
             return {_mm256_fmadd_ps(a.v, b.v, c.v)};
 #endif
         return a * b + c;
+    }
+
+    friend Float8 mulSub(Float8 a, Float8 b, Float8 c) {
+#ifdef __FMA__
+        if constexpr (fusion == Fusion::fused)
+            return {_mm256_fmsub_ps(a.v, b.v, c.v)};
+#endif
+        return a * b - c;
     }
 
     friend Float8 negMulAdd(Float8 a, Float8 b, Float8 c) {
