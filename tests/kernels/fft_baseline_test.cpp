@@ -1,5 +1,5 @@
 #include "kernels/fft/bodies.h"
-#include "kernels/fft/level0.h"
+#include "kernels/fft/members.h"
 #include "tests/support/guarded.h"
 #include "tests/support/signals.h"
 
@@ -110,9 +110,9 @@ TEST(Fft, TheRealKernelsOf32PointsAgreeWithTheRecombinedTransform) {
     packed[1] = packed[32];
     packed.resize(32);
     Guarded<float> data(signal, 4);
-    dsp::fft::dspFftKernelTable.forward.real.scaled[5](data.data(), data.data(), 3);
+    dsp::fft::dspFftKernelsForward_L0.real.scaled[5](data.data(), data.data(), 3);
     EXPECT_LT(relativeError(data.values(), packed, 3), 3e-7);
-    dsp::fft::dspFftKernelTable.inverse.real.plain[5](data.data(), data.data());
+    dsp::fft::dspFftKernelsInverse_L0.real.plain[5](data.data(), data.data());
     EXPECT_LT(relativeError(data.values(), signal, 3 * 32), 3e-7);
 }
 
