@@ -20,7 +20,8 @@ Surface surfaceOver(const uint32_t* pixels, CSize size, cairo_format_t format) {
 }
 
 // cairo and the font libraries cache for the life of the process. Unloaded with a plug-in, they would leak all of it.
-void keepCairoLoaded() {
+// This runs at load, because some of it is allocated then, whether or not a window ever opens.
+[[gnu::constructor]] void keepCairoLoaded() {
     if (void* library = dlopen("libcairo.so.2", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
         dlclose(library);
 }
@@ -121,7 +122,6 @@ private:
 } // namespace
 
 std::unique_ptr<COffscreenContext> COffscreenContext::create(CSize size) {
-    keepCairoLoaded();
     return std::make_unique<CairoContext>(size);
 }
 
