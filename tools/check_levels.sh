@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/linux
-programs=(memory_tests vector_tests fir_tests)
+programs=(memory_tests vector_tests fft_tests fir_tests)
 # For each level, an emulated processor that has nothing more.
 declare -A processors=([0]="qemu64,-sse3" [2]=qemu64 [3]=core2duo [4]=Penryn [5]=SandyBridge [6]=Haswell)
 
@@ -47,7 +47,6 @@ for level in "${!processors[@]}"; do
     done
 done
 
-start emulate 0 "$build/tests/fft_tests" --gtest_filter='Fft.Small*' --gtest_brief=1
 start emulate 0 "$build/tests/tollgen_tests" --gtest_filter='Tollgen.EveryType*' --gtest_brief=1
 
 status=0

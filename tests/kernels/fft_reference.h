@@ -7,8 +7,6 @@
 #include "tests/support/levels.h"
 #include "tests/support/signals.h"
 
-#include <memory>
-
 namespace test {
 
 using dsp::fft::Direction;

@@ -98,7 +98,7 @@ FOR_EVERY_LEVEL(Transforms);
 TEST_P(Transforms, Real) { expectCorrect(Kind::real, 0, 15); }
 TEST_P(Transforms, Complex) { expectCorrect(Kind::complex, 0, 14); }
 
-// The inverse of this size takes the blocked path and the two-level tables at every level.
+// The smallest size that takes the blocked path, the tiles and the two-level recombination.
 TEST_P(Transforms, BlockedRoundTrip) {
     const int32_t order = level() == 0 || level() == 3 ? 19 : 20;
     Fft fft(Kind::real, order, kDspFftScaleInverse);
@@ -114,5 +114,48 @@ FOR_EVERY_LEVEL(SlowTransforms);
 
 TEST_P(SlowTransforms, Real) { expectCorrect(Kind::real, 16, 20); }
 TEST_P(SlowTransforms, Complex) { expectCorrect(Kind::complex, 15, 20); }
+
+/// Two impulses: bin k of their transform is the sum of two roots of unity.
+struct TwoImpulses {
+    int64_t n;
+    int64_t first = 5'432'101, second = n - 1'234'566;
+
+    double spectrumError(const std::complex<float>* bins) const {
+        const Complex firstStep = rootOfUnity(first, n), secondStep = rootOfUnity(second, n);
+        Complex a, b;
+        double error = 0;
+        for (int64_t k = 0; k < n; ++k, a *= firstStep, b *= secondStep) {
+            if (k % 4096 == 0) {
+                a = rootOfUnity(first * k % n, n);
+                b = rootOfUnity(second * k % n, n);
+            }
+            error += std::norm(Complex(bins[k]) - a - b);
+        }
+        return std::sqrt(error / (2.0 * n));
+    }
+
+    double signalError(const std::complex<float>* values) const {
+        double error = 0;
+        for (int64_t i = 0; i < n; ++i)
+            error += std::norm(Complex(values[i]) - (i == first || i == second ? 1.0 : 0.0));
+        return std::sqrt(error / 2);
+    }
+};
+
+TEST_P(SlowTransforms, SecondBlockedDepth) {
+    const int32_t order = level() >= 5 ? 27 : level() == 2 || level() == 4 ? 26 : 24;
+    Fft fft(Kind::complex, order, kDspFftScaleInverse);
+    ASSERT_NE(fft.record().outerTwiddles[1].bytes, 0u);
+    const TwoImpulses impulses{int64_t{1} << order};
+    Guarded<std::complex<float>> data(impulses.n, 8);
+    std::fill_n(data.data(), impulses.n, 0);
+    data.data()[impulses.first] = data.data()[impulses.second] = 1;
+
+    auto* floats = reinterpret_cast<float*>(data.data());
+    ASSERT_EQ(fft.run(Direction::forward, floats, floats, fft.work()), kDspOk);
+    EXPECT_LT(impulses.spectrumError(data.data()), kFftTolerance);
+    ASSERT_EQ(fft.run(Direction::inverse, floats, floats, fft.work()), kDspOk);
+    EXPECT_LT(impulses.signalError(data.data()), kFftTolerance);
+}
 
 } // namespace
