@@ -42,7 +42,7 @@ void reverseInTiles(const float* src, float* dst, int32_t order, const int32_t* 
 
 template <class Level>
 void reverseBits(const Record& record, const float* src, float* dst, int32_t order, float* work) {
-    const int32_t* table = record.bitReverseTable.in(&record);
+    const int32_t* table = record.bitReverseTable.alwaysIn(&record);
     if (order >= Level::kPlan.firstTiledOrder)
         reverseInTiles<Level>(src, dst, order, table, work);
     else if (src == dst)
@@ -98,7 +98,7 @@ void transformReversed(const Record& record, float* data, int32_t order, int32_t
     using V = typename Level::Vector;
     const Layout layout = depth == 0 ? Layout::interleaved : Layout::grouped;
     if (order <= Level::kPlan.lastCoreOrder) {
-        Level::coreInPlace[direction](data, 1 << order, record.coreTwiddles.in(&record), work, layout);
+        Level::coreInPlace[direction](data, 1 << order, record.coreTwiddles.alwaysIn(&record), work, layout);
         scaleIfAsked<Level, direction>(record, data, order);
         return;
     }
@@ -109,7 +109,7 @@ void transformReversed(const Record& record, float* data, int32_t order, int32_t
         transformReversed<Level, direction>(record, data + 2 * row * rowLength, order - split, depth + 1, work);
 
     const int32_t columns = 1 << (dspFftBlockWorkTable(Level::kPlan, order) - split);
-    const float* twiddles = record.outerTwiddles[depth].in(&record);
+    const float* twiddles = record.outerTwiddles[depth].alwaysIn(&record);
     for (ptrdiff_t column = 0; column < rowLength; column += columns) {
         gatherTile<V>(data + 2 * column, work, rowLength, rows, columns);
         for (int32_t quarter = columns, blocks = rows / 4; blocks > 0; quarter *= 4, blocks /= 4)

@@ -1,7 +1,7 @@
 // How the levels differ in the FFT.
 #pragma once
 
-#include "kernels/fft/members.h"
+#include "kernels/fft/aliases.h"
 #include "kernels/fft/plan.h"
 #include "kernels/simd/vectors.h"
 #include "kernels/vector/bodies.h"
@@ -66,6 +66,8 @@ struct Level3 : Level2 {
                                 .firstTwoLevelRecombineOrder = 17,
                                 .cuts = {{4, 10}, {4, 10}, {4, 10}, {4, 10}, {6, 14}, {6, 14}, {8, 14}, {8, 14}}};
     static constexpr int32_t kKernelBlock = 2;
+    static constexpr Twins<Core> core{dspFftCoreForward_L3, dspFftCoreInverse_L3};
+    static constexpr Twins<InPlaceCore> coreInPlace{dspFftCoreForwardInPlace_L3, dspFftCoreInverseInPlace_L3};
     static constexpr auto& scale = dspMulConstInPlace_L3;
 };
 
@@ -81,6 +83,8 @@ struct Level4 : Level2 {
                                 .firstTwoLevelRecombineOrder = 19,
                                 .cuts = {{}, {}, {4, 10}, {4, 10}, {4, 10}, {8, 14}, {8, 14}, {8, 14}}};
     static constexpr int32_t kKernelBlock = 3;
+    static constexpr Twins<Core> core{dspFftCoreForward_L4, dspFftCoreInverse_L4};
+    static constexpr Twins<InPlaceCore> coreInPlace{dspFftCoreForwardInPlace_L4, dspFftCoreInverseInPlace_L4};
     static constexpr auto& scale = dspMulConstInPlace_L4;
 };
 

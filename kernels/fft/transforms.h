@@ -51,8 +51,8 @@ void runComplex(const Record& record, const float* src, float* dst, int32_t orde
     if (order <= Level::kPlan.lastKernelOrder) {
         runKernel<direction>(kernels<Level, direction>().complex, order, record, src, dst);
     } else if (order <= Level::kPlan.lastPermutingOrder) {
-        Level::core[direction](src, dst, 1 << order, record.coreTwiddles.in(&record),
-                               record.bitReverseTable.in(&record), work);
+        Level::core[direction](src, dst, 1 << order, record.coreTwiddles.alwaysIn(&record),
+                               record.bitReverseTable.alwaysIn(&record), work);
         scaleIfAsked<Level, direction>(record, dst, order);
     } else {
         reverseBits<Level>(record, src, dst, order, work);
@@ -72,7 +72,7 @@ void runForwardReal(const Record& record, const float* src, float* dst, float* w
         return runKernel<forward>(kernels<Level, forward>().real, record.order, record, src, dst);
     runComplex<Level, forward>(record, src, dst, record.order - 1, work);
     storeSumAndDifference(loadFloat(dst), loadFloat(dst + 1), dst);
-    recombine<Level, forward>(dst, dst, 1 << (record.order - 1), record.recombineForward.in(&record));
+    recombine<Level, forward>(dst, dst, 1 << (record.order - 1), record.recombineForward.alwaysIn(&record));
 }
 
 /// The last bin, which is real, is the float at `lastBin`.
@@ -86,7 +86,7 @@ void runInverseReal(const Record& record, const float* src, ptrdiff_t lastBin, f
         return runKernel<inverse>(kernels<Level, inverse>().real, record.order, record, dst, dst);
     }
     storeSumAndDifference(loadFloat(src), loadFloat(src + lastBin), dst);
-    recombine<Level, inverse>(src, dst, 1 << (record.order - 1), record.recombineInverse.in(&record));
+    recombine<Level, inverse>(src, dst, 1 << (record.order - 1), record.recombineInverse.alwaysIn(&record));
     runComplex<Level, inverse>(record, dst, dst, record.order - 1, work);
 }
 
