@@ -12,7 +12,7 @@ namespace {
 enum class Spectrum { half, packed };
 
 /// Runs transform(work) if the arguments are good and a work buffer is there or can be had.
-template <class Transform>
+template <class Level, class Transform>
 DspStatus checkAndRun(const Record* record, Kind kind, const void* src, void* dst, uint8_t* work, Transform transform) {
     if (record == nullptr)
         return kDspNullPointer;
@@ -21,7 +21,7 @@ DspStatus checkAndRun(const Record* record, Kind kind, const void* src, void* ds
     if (src == nullptr || dst == nullptr)
         return kDspNullPointer;
 
-    const bool allocates = work == nullptr && record->workSize > 0;
+    const bool allocates = work == nullptr && complexOrder(kind, record->order) > Level::kPlan.lastKernelOrder;
     if (allocates) {
         work = dspAllocBytes_L0(record->workSize);
         if (work == nullptr)
@@ -100,7 +100,7 @@ inline void unpackSpectrum(float* spectrum, ptrdiff_t n) {
 
 template <class Level>
 DspStatus forwardReal(Spectrum spectrum, const float* src, float* dst, const FftRealSpec* spec, uint8_t* work) {
-    return checkAndRun(spec, Kind::real, src, dst, work, [&](float* aligned) {
+    return checkAndRun<Level>(spec, Kind::real, src, dst, work, [&](float* aligned) {
         runForwardReal<Level>(*spec, src, dst, aligned);
         if (spectrum == Spectrum::half)
             unpackSpectrum(dst, 1 << spec->order);
@@ -109,14 +109,14 @@ DspStatus forwardReal(Spectrum spectrum, const float* src, float* dst, const Fft
 
 template <class Level>
 DspStatus inverseReal(Spectrum spectrum, const float* src, float* dst, const FftRealSpec* spec, uint8_t* work) {
-    return checkAndRun(spec, Kind::real, src, dst, work, [&](float* aligned) {
+    return checkAndRun<Level>(spec, Kind::real, src, dst, work, [&](float* aligned) {
         runInverseReal<Level>(*spec, src, spectrum == Spectrum::half ? 1 << spec->order : 1, dst, aligned);
     });
 }
 
 template <class Level, Direction direction>
 DspStatus transformComplex(const DspComplex* src, DspComplex* dst, const FftComplexSpec* spec, uint8_t* work) {
-    return checkAndRun(spec, Kind::complex, src, dst, work, [&](float* aligned) {
+    return checkAndRun<Level>(spec, Kind::complex, src, dst, work, [&](float* aligned) {
         runComplex<Level, direction>(*spec, reinterpret_cast<const float*>(src), reinterpret_cast<float*>(dst),
                                      spec->order, aligned);
     });
