@@ -35,8 +35,6 @@ inline constexpr int32_t kLastRealKernelOrder = 4;
 /// A two-level recombination table has this many fine twiddles, and a coarse one for every as many bins.
 inline constexpr int32_t kFineTwiddles = 1024;
 
-static constexpr int32_t complexOrder(Kind kind, int32_t order) { return kind == Kind::real ? order - 1 : order; }
-
 template <Direction direction>
 static bool isScaled(const Record& record) {
     return (direction == Direction::forward ? record.forwardScaled : record.inverseScaled) != 0;

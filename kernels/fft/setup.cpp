@@ -20,6 +20,8 @@ constexpr int32_t kHeaderBytesBeforeTables = 3 * kBlockAlignment;
 
 constexpr int32_t complexBytes(int32_t order) { return int32_t{sizeof(DspComplex)} << order; }
 
+int32_t complexOrder(Kind kind, int32_t order) { return kind == Kind::real ? order - 1 : order; }
+
 bool isValidOrder(Kind kind, int32_t order) { return order >= 0 && complexOrder(kind, order) <= kLastComplexOrder; }
 
 bool isValidFlag(int32_t flag) {

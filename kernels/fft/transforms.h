@@ -21,7 +21,8 @@ DspStatus checkAndRun(const Record* record, Kind kind, const void* src, void* ds
     if (src == nullptr || dst == nullptr)
         return kDspNullPointer;
 
-    const bool allocates = work == nullptr && complexOrder(kind, record->order) > Level::kPlan.lastKernelOrder;
+    const int32_t lastOrderWithoutWork = Level::kPlan.lastKernelOrder + (kind == Kind::real ? 1 : 0);
+    const bool allocates = work == nullptr && record->order > lastOrderWithoutWork;
     if (allocates) {
         work = dspAllocBytes_L0(record->workSize);
         if (work == nullptr)
