@@ -86,6 +86,7 @@ TEST_F(Adaptive, TheCancellerReportsADelayOnThePrimaryAlone) {
     plugin.setSampleRate(44100);
     EXPECT_EQ(plugin.latency(), 6144 + 256 + 3 * 777);
     plugin.set("Resamp", 0);
+    EXPECT_EQ(plugin.latency(), 2048 + 777);
     plugin.set("DelayCh", 1);
     EXPECT_EQ(plugin.latency(), 2048);
     EXPECT_TRUE(plugin.render(input) == input);

@@ -11,7 +11,7 @@ constexpr gui::CPoint kZoomIn{607, 545};
 constexpr gui::CRect kModeMenu{13, 80, 124, 97};
 
 /// The point of the unzoomed plot at -20 dB.
-gui::CPoint plotAt(int frequencyHz) { return {15 + frequencyHz * 494 / 8000, 446}; }
+gui::CPoint plotAt(int frequencyHz, int rateHz = 16000) { return {15 + frequencyHz * 494 / (rateHz / 2), 446}; }
 
 TEST(PentavoEditor, WhatIsBuiltInTheWindowIsHeardSavedAndLoaded) {
     const test::DataFolder folder;
@@ -59,6 +59,20 @@ TEST(PentavoEditor, WhatIsBuiltInTheWindowIsHeardSavedAndLoaded) {
     photograph("pentavo-slot-band");
     window.click(kAddSeries);
     photograph("pentavo-slot-series");
+}
+
+TEST(PentavoEditor, AnOpenWindowFollowsTheHostsRate) {
+    const test::DataFolder folder;
+    test::Desktop desktop;
+    test::Plugin plugin("Pentavo");
+    test::OpenEditor window(desktop, plugin);
+    plugin.setSampleRate(48000);
+    window.settle();
+    window.click(plotAt(12000, 48000));
+    window.click(kAddBand);
+    window.enter(kWidthField, "300");
+    EXPECT_NEAR(test::responseDb(plugin.impulseResponse(), 12000, 48000), -40, 1);
+    window.photograph("pentavo-48000");
 }
 
 } // namespace
