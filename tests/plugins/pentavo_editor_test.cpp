@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 constexpr gui::CPoint kCentreField{240, 112}, kWidthField{240, 166}, kFloorField{240, 274};
 constexpr gui::CPoint kAddBand{670, 82}, kAddSeries{670, 106}, kClear{670, 197}, kSave{670, 281}, kLoad{670, 305};
-constexpr gui::CPoint kZoomIn{607, 545};
-constexpr gui::CRect kModeMenu{13, 80, 124, 97};
+constexpr gui::CPoint kZoomIn{607, 545}, kZoomOut{632, 545}, kZoomReset{657, 545};
+constexpr gui::CRect kModeMenu{13, 80, 124, 97}, kAveragingMenu{588, 358, 699, 375}, kChannelMenu{588, 444, 699, 461};
 
 /// The point of the unzoomed plot at -20 dB.
 gui::CPoint plotAt(int frequencyHz, int rateHz = 16000) { return {15 + frequencyHz * 494 / (rateHz / 2), 446}; }
@@ -59,6 +62,33 @@ TEST(PentavoEditor, WhatIsBuiltInTheWindowIsHeardSavedAndLoaded) {
     photograph("pentavo-slot-band");
     window.click(kAddSeries);
     photograph("pentavo-slot-series");
+}
+
+TEST(PentavoEditor, ZoomingAndAveragingAreSafeWhileAudioRuns) {
+    const test::DataFolder folder;
+    test::Desktop desktop;
+    test::Plugin plugin("Pentavo");
+    plugin.set("showin", 1);
+    test::OpenEditor window(desktop, plugin);
+    std::atomic<bool> running = true;
+    std::thread audio([&] {
+        for (uint32_t call = 0; running; ++call) {
+            plugin.stream(test::noise(512, call, 0.1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    for (int round = 0; round < 3; ++round) {
+        for (int step = 0; step < 6; ++step)
+            window.click(kZoomIn);
+        window.choose(kAveragingMenu, round);
+        window.choose(kChannelMenu, 2 - round);
+        window.click(kZoomOut);
+        window.click(kZoomReset);
+    }
+    running = false;
+    audio.join();
+    EXPECT_EQ(plugin.get("AvgMode"), 2);
+    EXPECT_EQ(plugin.get("ChSel"), 0);
 }
 
 TEST(PentavoEditor, AnOpenWindowFollowsTheHostsRate) {
