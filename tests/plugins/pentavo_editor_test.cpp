@@ -16,6 +16,13 @@ constexpr gui::CRect kModeMenu{13, 80, 124, 97}, kAveragingMenu{588, 358, 699, 3
 /// The point of the unzoomed plot at -20 dB.
 gui::CPoint plotAt(int frequencyHz, int rateHz = 16000) { return {15 + frequencyHz * 494 / (rateHz / 2), 446}; }
 
+/// Whether the status line at the foot of the window shows its colour of trouble.
+bool saysAProblem(test::OpenEditor& window) {
+    return std::ranges::any_of(window.pixels({10, 579, 715, 596}), [](const gui::CColor& colour) {
+        return colour.red > 200 && colour.green < 160 && colour.blue < 160;
+    });
+}
+
 TEST(PentavoEditor, WhatIsBuiltInTheWindowIsHeardSavedAndLoaded) {
     const test::DataFolder folder;
     test::Desktop desktop;
@@ -43,9 +50,13 @@ TEST(PentavoEditor, WhatIsBuiltInTheWindowIsHeardSavedAndLoaded) {
 
     window.clickAndChoose(kSave, folder.path() / "mine.pvs");
     window.click(kClear);
+    window.clickAndChoose(kLoad, folder.path() / "missing.pvs");
+    EXPECT_TRUE(saysAProblem(window));
     EXPECT_NEAR(gainDb(3000), 0, 0.1);
     window.clickAndChoose(kLoad, folder.path() / "mine.pvs");
-    window.clickAndChoose(kLoad, folder.path() / "missing.pvs");
+    EXPECT_FALSE(saysAProblem(window));
+    window.clickAndChoose(kSave, folder.path() / "mine.pvs" / "inside.pvs");
+    EXPECT_TRUE(saysAProblem(window));
     EXPECT_NEAR(gainDb(3000), -40, 1);
     window.enter(kCentreField, "500");
     window.click(kAddSeries);
