@@ -112,25 +112,31 @@ TEST_F(ObversoEditor, TypedValuesAreThoseApplied) {
     EXPECT_EQ(plugin.display("AutoGn"), "NoAuto");
     window().choose(kChannelMenu, 2);
     EXPECT_EQ(plugin.get("chsel"), 2);
+    photograph("obverso-auto-attack");
 }
 
-TEST_F(ObversoEditor, AHostsChangesFromAnotherThreadShowInTheWindow) {
+TEST_F(ObversoEditor, ShowsAndBuildsWhatAHostSetsFromAnotherThread) {
     open();
-    std::thread([&] {
-        plugin.set("OutSh", 0);
-        plugin.set("AdptMde", 1);
-        plugin.set("RunAnal", 0);
-        plugin.set("UpLimt", 1 - 4000.0f / 8000);
-    }).join();
-    window().settle();
+    const auto setFromHostThread = [&](std::initializer_list<std::pair<const char*, float>> settings) {
+        std::thread([&] {
+            for (const auto& [name, value] : settings)
+                plugin.set(name, value);
+        }).join();
+        window().settle();
+    };
+    setFromHostThread({{"OutSh", 0}, {"AdptMde", 1}, {"NumAvg", 49.0f / 9998}});
     EXPECT_TRUE(isOn(kFlat));
     EXPECT_TRUE(isOff(kPink));
     EXPECT_TRUE(isOn(kManual));
     EXPECT_TRUE(isOff(kAuto));
-    EXPECT_TRUE(isOff(kRunAnalyzer));
+    EXPECT_TRUE(isOn(kRunAnalyzer));
     EXPECT_FALSE(isOn(kAutoGain) || isOff(kAutoGain)) << "Auto's switch is still shown";
 
-    // The right marker stands in the middle of the plot, which spans columns 15 to 511, on the point of 4000 Hz.
+    play(test::tilted(test::noise(300 * 2048, 1, 0.05)));
+    setFromHostThread({{"Build", 1}, {"RunAnal", 0}, {"UpLimt", 1 - 4000.0f / 8000}});
+    EXPECT_LT(spreadAfterFilterDb(), 1);
+    EXPECT_TRUE(isOff(kRunAnalyzer));
+    // The right marker now stands in the middle of the plot, which spans columns 15 to 511, on the point of 4000 Hz.
     const auto isMarked = [&](int column) { return window().pixel({column, 450}) == gui::kRed; };
     EXPECT_TRUE(isMarked(263));
     EXPECT_FALSE(isMarked(325)) << "still at 5000 Hz";
