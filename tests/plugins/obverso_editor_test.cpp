@@ -15,7 +15,7 @@ constexpr size_t kSecond = 16000;
 
 // Switches and buttons by their top left corners, fields by a point inside.
 constexpr gui::CPoint kAttack{54, 141}, kFlat{200, 101}, kPink{200, 126}, kAuto{54, 211}, kManual{54, 235};
-constexpr gui::CPoint kAdapt{287, 221}, kAutoGain{500, 137}, kRunAnalyzer{245, 221};
+constexpr gui::CPoint kAdapt{287, 221}, kAutoGain{500, 137}, kRunAnalyzer{245, 221}, kResample{530, 304};
 constexpr gui::CPoint kClear{185, 220}, kBuild{295, 270};
 constexpr gui::CPoint kAmountField{640, 87}, kUpperLimitField{640, 260}, kRateField{300, 260}, kCountField{640, 401};
 constexpr gui::CRect kChannelMenu{588, 446, 699, 463};
@@ -113,6 +113,11 @@ TEST_F(ObversoEditor, TypedValuesAreThoseApplied) {
     window().choose(kChannelMenu, 2);
     EXPECT_EQ(plugin.get("chsel"), 2);
     photograph("obverso-auto-attack");
+
+    plugin.setSampleRate(44100);
+    window().click(kResample + kFace);
+    EXPECT_EQ(plugin.display("Resamp"), "Resamp");
+    photograph("obverso-resampled");
 }
 
 TEST_F(ObversoEditor, ShowsAndBuildsWhatAHostSetsFromAnotherThread) {
