@@ -89,7 +89,7 @@ TEST_F(ObversoEditor, BuildsFromTheMeasuredSpectrumAFilterThatFlattensIt) {
     EXPECT_GT(spreadAfterFilterDb(), 15);
 }
 
-TEST_F(ObversoEditor, TypedValuesAreThoseApplied) {
+TEST_F(ObversoEditor, WhatIsTypedOrSwitchedIsApplied) {
     open();
     window().enter(kAmountField, "30");
     window().enter(kUpperLimitField, "4000");
