@@ -1,4 +1,5 @@
 #include "plugins/obverso/plugin.h"
+#include "tests/plugins/coloured_noise.h"
 #include "tests/support/fake_editor.h"
 #include "tests/support/plugin.h"
 
@@ -10,26 +11,13 @@ using tessaron::obverso::AnalyzerCurve;
 using tessaron::obverso::ObversoFilterVST;
 using test::responseDb;
 using test::Signal;
+using test::tilted;
 
 constexpr size_t kSecond = 16000;
 constexpr double kRateHz = kSecond, kBinHz = kRateHz / 1024;
 
 float hz(float frequencyHz, float rateHz = kRateHz) { return 1 - frequencyHz / (rateHz / 2); }
 float gain(float db) { return 1 - (db + 30) / 130; }
-
-/// Falls by 20 dB from 200 to 5000 Hz.
-Signal tilted(Signal signal) {
-    for (size_t i = 1; i < signal.size(); ++i)
-        signal[i] += 0.86f * signal[i - 1];
-    return signal;
-}
-
-double bandDb(std::span<const float> signal, double centreHz) {
-    double energy = 0;
-    for (int offsetHz = -100; offsetHz < 100; ++offsetHz)
-        energy += std::norm(test::spectrumAt(signal, centreHz + offsetHz, kRateHz));
-    return 10 * std::log10(energy);
-}
 
 /// One channel's state text: from 0 dB at DC down by `fallDb` at half the rate.
 std::string slopeText(double fallDb) {
@@ -60,12 +48,8 @@ TEST(ObversoLibrary, TiltedNoiseComesOutFlatAtAnUnchangedLevel) {
     test::Plugin plugin("ObversoHeadless");
     plugin.set("OutSh", 0);
     const Signal white = test::noise(20 * kSecond, 1, 0.05), input = tilted(white), output = plugin.render(input);
-    Signal gainsDb;
-    for (const double centreHz : {350, 700, 1500, 2500, 3500, 4800})
-        gainsDb.push_back(
-            static_cast<float>(bandDb(test::tail(output, 4 * kSecond), centreHz) -
-                               bandDb(std::span(white).last(4 * kSecond + 768).first(4 * kSecond), centreHz)));
-    const double spreadDb = std::ranges::max(gainsDb) - std::ranges::min(gainsDb);
+    const double spreadDb = test::spreadDb(test::tail(output, 4 * kSecond),
+                                           std::span(white).last(4 * kSecond + 768).first(4 * kSecond), kRateHz);
     const double levelDb = test::toDb(test::rms(test::tail(output, 4 * kSecond)) / test::rms(input));
     EXPECT_LT(spreadDb, 1);
     EXPECT_NEAR(levelDb, 0, 0.5);
