@@ -3,6 +3,7 @@
 #include "tests/support/deliverables.h"
 #include "tests/support/guarded.h"
 
+#include <map>
 #include <xmmintrin.h>
 
 namespace {
@@ -74,6 +75,37 @@ TEST_P(EveryPlugin, IsFoundUnderBothNamesAndRefusesAHostWithoutAVersion) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(library.find("main"), library.find("VSTPluginMain"));
     EXPECT_EQ(entry([](vst::AEffect*, int32_t, int32_t, intptr_t, void*, float) -> intptr_t { return 0; }), nullptr);
+}
+
+TEST_P(EveryPlugin, HasTheDescriptorThatHostsExpect) {
+    const host::SharedLibrary library(test::libraryPath(GetParam()));
+    const auto entry = reinterpret_cast<host::EntryFunction>(library.find("VSTPluginMain"));
+    vst::AEffect* descriptor = entry([](vst::AEffect*, int32_t opcode, int32_t, intptr_t, void*, float) -> intptr_t {
+        return opcode == vst::audioMasterVersion ? vst::kInterfaceVersion : 0;
+    });
+    ASSERT_NE(descriptor, nullptr);
+    EXPECT_EQ(descriptor->magic, vst::kEffectMagic);
+    EXPECT_EQ(descriptor->numPrograms, 1);
+    EXPECT_EQ(descriptor->numInputs, 2);
+    EXPECT_EQ(descriptor->numOutputs, 2);
+    EXPECT_EQ(descriptor->flags & ~vst::effFlagsHasEditor, vst::effFlagsCanReplacing);
+    EXPECT_TRUE(descriptor->reservedForHost[0] == 0 && descriptor->reservedForHost[1] == 0);
+    EXPECT_EQ(descriptor->user, nullptr);
+    EXPECT_TRUE(descriptor->unusedQualities[0] == 0 && descriptor->unusedQualities[1] == 0);
+    EXPECT_TRUE(std::ranges::all_of(descriptor->spare, [](char byte) { return byte == 0; }));
+    EXPECT_EQ(descriptor->dispatcher(descriptor, vst::effGetPlugCategory, 0, 0, nullptr, 0), vst::kCategoryEffect);
+    descriptor->dispatcher(descriptor, vst::effClose, 0, 0, nullptr, 0);
+}
+
+// Hosts on Linux list one plug-in per identifier, so the customary one that Windows keeps would hide all but one.
+TEST(Deliverables, EachHasAnIdentifierOfItsOwnThatStaysTheSame) {
+    std::map<int32_t, std::string> owners;
+    for (const std::string& deliverable : test::deliverableNames()) {
+        const int32_t identifier = Plugin(deliverable).descriptor().uniqueID;
+        EXPECT_EQ(Plugin(deliverable).descriptor().uniqueID, identifier) << deliverable;
+        const auto [owner, isNew] = owners.emplace(identifier, deliverable);
+        EXPECT_TRUE(isNew) << deliverable << " has the identifier of " << owner->second;
+    }
 }
 
 TEST_P(EveryPlugin, DescribesItselfWithinTheHostsBuffers) {
