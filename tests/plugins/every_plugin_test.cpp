@@ -148,6 +148,32 @@ TEST_P(EveryPlugin, TakesNonFiniteSamplesForSilenceAndLeavesTheFloatingPointMode
     EXPECT_TRUE(output == expected);
 }
 
+// The undefined-behaviour sanitizer watches every conversion to an integer on the way.
+TEST_P(EveryPlugin, NoValueOrIndexReachesOutsideATableOrOverflows) {
+    constexpr float kValues[] = {NAN, -INFINITY, INFINITY, -1e30f, 1e30f, -1, 2, 255.9f, 0.5f};
+    Plugin plugin(GetParam());
+    plugin.setSampleRate(44100);
+    const int32_t last = plugin.parameterCount() + 100;
+    for (const float value : kValues) {
+        for (const int32_t index : {INT32_MIN, -1, INT32_MAX})
+            plugin.set(index, value);
+        for (int32_t index = 0; index <= last; ++index) {
+            plugin.set(index, value);
+            plugin.text(vst::effGetParamDisplay, index);
+            vst::VstParameterProperties record{};
+            plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = &record});
+        }
+        const Stereo output = plugin.stream(stereoNoise(2 * 6144));
+        EXPECT_TRUE(std::ranges::all_of(output[0], [](float sample) { return std::isfinite(sample); })) << value;
+    }
+    plugin.setSampleRate(16000);
+    const int32_t latency = plugin.latency();
+    for (const float rateHz : {NAN, -INFINITY, -48000.0f, 0.0f, 1e30f}) {
+        plugin.setSampleRate(rateHz);
+        EXPECT_EQ(plugin.latency(), latency) << "as at 16000 Hz: " << rateHz;
+    }
+}
+
 TEST_P(EveryPlugin, AllocatesNothingWhileProcessing) {
     if (!test::kCanCountAllocations)
         GTEST_SKIP() << "allocations cannot be counted on this system";
