@@ -3,6 +3,7 @@
 #include "tests/support/deliverables.h"
 #include "tests/support/guarded.h"
 
+#include <cstring>
 #include <map>
 #include <xmmintrin.h>
 
@@ -125,11 +126,15 @@ TEST_P(EveryPlugin, DescribesItselfWithinTheHostsBuffers) {
         EXPECT_EQ(ask(vst::effGetParamName, 8, index).empty(), index < 0 || index == plugin.parameterCount());
         ask(vst::effGetParamLabel, 8, index);
         ask(vst::effGetParamDisplay, 8, index);
+        // A record that is filled whole comes out the same whatever it held before.
         test::Guarded<uint8_t> record(sizeof(vst::VstParameterProperties));
+        vst::VstParameterProperties zeroed{};
+        const auto answered = plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = &zeroed});
         if (plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = record.data()}) != 0)
-            EXPECT_EQ(record.values().back(), 0) << "the record of parameter " << index << " is not filled";
+            EXPECT_TRUE(answered != 0 && std::memcmp(record.values().data(), &zeroed, sizeof zeroed) == 0)
+                << "the record of parameter " << index << " is not filled";
         else
-            EXPECT_TRUE(record.untouched());
+            EXPECT_TRUE(answered == 0 && record.untouched());
     }
 }
 
