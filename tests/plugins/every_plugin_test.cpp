@@ -70,6 +70,15 @@ TEST_P(EveryPlugin, SoundsTheSameHoweverTheHostCutsItsBlocks) {
             expectSameSoundHoweverCut(GetParam(), row, resample);
 }
 
+// A host may process before it sets a rate.
+TEST_P(EveryPlugin, BeforeAnyRateItRunsAsAt16000Hz) {
+    Plugin fresh(GetParam()), configured(GetParam());
+    configured.setSampleRate(16000);
+    EXPECT_EQ(fresh.latency(), configured.latency());
+    const Stereo input = stereoNoise(3 * 2048);
+    EXPECT_TRUE(fresh.stream(input, 100) == configured.stream(input, 100));
+}
+
 TEST_P(EveryPlugin, IsFoundUnderBothNamesAndRefusesAHostWithoutAVersion) {
     const host::SharedLibrary library(test::libraryPath(GetParam()));
     const auto entry = reinterpret_cast<host::EntryFunction>(library.find("VSTPluginMain"));
