@@ -35,8 +35,9 @@ std::string row(const test::Plugin& plugin, int32_t index) {
            value + " | " + answer(plugin, vst::effGetParamDisplay, index) + " | " + properties(plugin, index);
 }
 
-void expectTable(const std::string& deliverable, const std::vector<std::string>& expected) {
+void expectTable(const std::string& deliverable, const char* effectName, const std::vector<std::string>& expected) {
     const test::Plugin plugin(deliverable);
+    EXPECT_EQ(plugin.text(vst::effGetEffectName), effectName);
     ASSERT_EQ(plugin.parameterCount(), std::ssize(expected)) << deliverable;
     for (int32_t index = 0; index < plugin.parameterCount(); ++index)
         EXPECT_EQ(row(plugin, index), expected[index]) << deliverable << " parameter " << index;
@@ -74,38 +75,31 @@ TEST(ParameterTables, Tollgen) {
     // The crossover's analyzer rows start with the count.
     std::vector<std::string> analyzer = analyzerRows(0, 0);
     std::swap(analyzer[0], analyzer[1]);
-    expectTable("TollgenHeadless", joined(rows, analyzer));
+    expectTable("TollgenHeadless", "Tollgen Filter (no editor)", joined(rows, analyzer));
 }
 
 TEST(ParameterTables, Levelor) {
-    expectTable("LevelorHeadless", joined(
-                                       {
-                                           "Resamp |  | 0 | NoResmp | switch",
-                                           "GainMd | - | 0 | - | -",
-                                           "Releas | ms | 1 | 1 | 1..1000/1/5",
-                                           "Gain | dB | 1 | 0 | 1..100/1/5",
-                                           "Compre | dB | 0 | 0 | -100..0/1/5",
-                                           "Limit | dB | 0 | 0 | -100..0/1/5",
-                                           "ERatio |  | 0 | 99 | 1..99/1/5",
-                                           "CRatio |  | 0 | 99 | 1..99/1/5",
-                                           "Attack | ms | 0 | 250 | 0..250/1/10",
-                                           "Relea | ms | 0 | 2000 | 50..2000/1/100",
-                                           "LookA | ms | 0 | 250 | 1..250/1/10",
-                                       },
-                                       analyzerRows(0, 0)));
+    const std::vector<std::string> rows = {
+        "Resamp |  | 0 | NoResmp | switch",    "GainMd | - | 0 | - | -",
+        "Releas | ms | 1 | 1 | 1..1000/1/5",   "Gain | dB | 1 | 0 | 1..100/1/5",
+        "Compre | dB | 0 | 0 | -100..0/1/5",   "Limit | dB | 0 | 0 | -100..0/1/5",
+        "ERatio |  | 0 | 99 | 1..99/1/5",      "CRatio |  | 0 | 99 | 1..99/1/5",
+        "Attack | ms | 0 | 250 | 0..250/1/10", "Relea | ms | 0 | 2000 | 50..2000/1/100",
+        "LookA | ms | 0 | 250 | 1..250/1/10",
+    };
+    expectTable("LevelorHeadless", "Gain Stage (no editor)", joined(rows, analyzerRows(0, 0)));
 }
 
 TEST(ParameterTables, Tineline) {
-    expectTable("TinelineHeadless", joined(
-                                        {
-                                            "CFreq | Hz | 0.9842932 | 59 | 45..1000/1/5",
-                                            "Limit | Hz | 0.8750469 | 1000 | 1..8000/1/5",
-                                            "Track |  | 0 | Disable | switch",
-                                            "Harm |  | 0 | All | 0..2/1/1",
-                                            "Depth | dB | 0 | 120 | 0..120/1/64",
-                                            "Resamp |  | 0 | NoResmp | switch",
-                                        },
-                                        analyzerRows(1, 1)));
+    const std::vector<std::string> rows = {
+        "CFreq | Hz | 0.9842932 | 59 | 45..1000/1/5",
+        "Limit | Hz | 0.8750469 | 1000 | 1..8000/1/5",
+        "Track |  | 0 | Disable | switch",
+        "Harm |  | 0 | All | 0..2/1/1",
+        "Depth | dB | 0 | 120 | 0..120/1/64",
+        "Resamp |  | 0 | NoResmp | switch",
+    };
+    expectTable("TinelineHeadless", "Comb (no editor)", joined(rows, analyzerRows(1, 1)));
 }
 
 TEST(ParameterTables, Slidra) {
@@ -114,7 +108,7 @@ TEST(ParameterTables, Slidra) {
         rows.push_back("Band" + std::to_string(band) + " | % | 1 | 0.0 | 0..100/1/6");
     rows.push_back("Resamp |  | 0 | NoResmp | switch");
     rows.push_back("FiltMde | - | 0 | - | -");
-    expectTable("SlidraHeadless", joined(rows, analyzerRows(0, 0)));
+    expectTable("SlidraHeadless", "Slidra (no editor)", joined(rows, analyzerRows(0, 0)));
 }
 
 // Values at the edges of their mappings, each with the text that the host shows for it.
