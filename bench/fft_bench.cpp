@@ -1,4 +1,5 @@
-// The forward transforms at every level, timed turn about with FFTW's. "ratio" is the best time over FFTW's best.
+// The forward transforms at every level, timed turn about with FFTW's. "ratio" is the best time over FFTW's best,
+// "FFTW_us" FFTW's best in microseconds, by which the plug-ins' times are scaled between machines.
 #include "kernels/dsp.h"
 #include "tests/support/levels.h"
 #include "tests/support/signals.h"
@@ -48,6 +49,7 @@ void compare(benchmark::State& state, Arrays& arrays, fftwf_plan yardstick, Tran
         bestOfYardstick = std::min(bestOfYardstick, secondsPerCall(calls, [&] { fftwf_execute(yardstick); }));
     }
     state.counters["ratio"] = best / bestOfYardstick;
+    state.counters["FFTW_us"] = bestOfYardstick * 1e6;
     fftwf_destroy_plan(yardstick);
 }
 

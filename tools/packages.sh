@@ -17,6 +17,9 @@ check_packages=(
     g++-mingw-w64-i686-posix googletest
 )
 
+# To generate the filter tables anew with the scripts under tools/; the build does not need them.
+table_packages=(python3-scipy)
+
 install_missing() {
     local package missing=() as_root=()
     for package in "$@"; do

@@ -33,7 +33,7 @@ inline constexpr Range kDepthDb{.high = 120, .inverted = true, .rounding = Round
 
 inline constexpr std::array kParameters{
     integerParameter("CFreq", "Hz", kFundamentalHz, 0.9842932f, 5), // 59 Hz
-    integerParameter("Limit", "Hz", kLimitHz, kLimitHz.atRate(kDefaultRateHz).normalized(1000.5f), 5),
+    integerParameter("Limit", "Hz", kLimitHz, 0.8750469f, 5),       // 1000 Hz
     switchParameter("Track", kTrackNames),
     choiceParameter("Harm", kHarmonicNames, kHarmonicChoice),
     integerParameter("Depth", "dB", kDepthDb, 0, 64),

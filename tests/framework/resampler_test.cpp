@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <numeric>
 
 namespace tessaron {
 namespace {
@@ -19,13 +20,15 @@ struct Design {
     double passbandDeviation;
     double stopbandDb;
     double centreTap;
+    double tapSum;
+    std::array<float, 4> firstTaps;
 };
 
 const Design kDesigns[] = {
-    {2, kAntiAliasTaps2, 4e-7, -136, 0.4208983},
-    {3, kAntiAliasTaps3, 3.5e-5, -118, 0.2941736},
-    {4, kAntiAliasTaps4, 4.6e-4, -96, 0.2239090},
-    {6, kAntiAliasTaps6, 0.0170, -85, 0.1490161},
+    {2, kAntiAliasTaps2, 4e-7, -136, 0.4208983, 0.9999998, {-1e-8f, -6e-8f, -8e-8f, 3e-8f}},
+    {3, kAntiAliasTaps3, 3.5e-5, -118, 0.2941736, 0.9999675, {6.9e-7f, -5.6e-7f, -3.4e-6f, -7.13e-6f}},
+    {4, kAntiAliasTaps4, 4.6e-4, -96, 0.2239090, 0.9995536, {1.285e-5f, 1.121e-5f, 5.18e-6f, -1.222e-5f}},
+    {6, kAntiAliasTaps6, 0.0170, -85, 0.1490161, 1.0163921, {-7.074e-5f, -1.3466e-4f, -2.4248e-4f, -3.8313e-4f}},
 };
 
 constexpr unsigned kRaggedBlocks[] = {1, 0, 10, 2048, 7, 700, 2};
@@ -65,6 +68,8 @@ TEST_P(Resampler, TheLowPassMeetsItsDesign) {
     const Design& design = GetParam();
     EXPECT_TRUE(std::equal(design.taps.begin(), design.taps.end(), design.taps.rbegin()));
     EXPECT_NEAR(design.taps[127], design.centreTap, 1e-7);
+    EXPECT_NEAR(std::accumulate(design.taps.begin(), design.taps.end(), 0.0), design.tapSum, 1e-7);
+    EXPECT_TRUE(std::ranges::equal(design.taps.first(4), design.firstTaps));
     const double rateHz = 1000 * factor; // the lower rate is 1000 Hz
     for (int hz = 0; hz <= 425; ++hz)
         ASSERT_NEAR(std::abs(spectrumAt(design.taps, hz, rateHz)), 1, design.passbandDeviation) << hz;

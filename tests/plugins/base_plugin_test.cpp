@@ -1,6 +1,7 @@
 // The framework on its own, under a plug-in that passes its input through.
 #include "framework/mailbox.h"
 #include "framework/plugin.h"
+#include "tests/support/fake_editor.h"
 #include "tests/support/plugin.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,20 @@ TEST(Arrangements, AreAcceptedOnlyWhenBothSidesFit) {
         EXPECT_EQ(ownOutput->numChannels, c.channels);
         wire.set("chsel", 2);
         EXPECT_EQ(wire.get("chsel"), c.channels == 1 ? 0 : 2);
+    }
+}
+
+TEST(Analyzer, HearsTheChosenChannelOrTheMeanOfBoth) {
+    test::Plugin wire(test::entryOf<Wire<>>);
+    test::FakeEditor& editor = test::FakeEditor::attachTo(wire.as<TesVSTPlugin>());
+    wire.stream({Signal(4096), Signal(4096)});
+    EXPECT_EQ(editor.blocksFed, 0) << "while the window is closed";
+    editor.open(nullptr);
+    for (const auto& [choice, heard] : {std::pair{-1.0f, 1.0f}, {0.99f, 1}, {1, 3}, {1.99f, 3}, {2, 2}, {NAN, 2}}) {
+        wire.set("chsel", choice);
+        wire.stream({Signal(3 * 2048, 1), Signal(3 * 2048, 3)});
+        EXPECT_TRUE(std::ranges::all_of(editor.lastInput, [&](float sample) { return sample == heard; })) << choice;
+        EXPECT_EQ(editor.lastOutput, editor.lastInput);
     }
 }
 

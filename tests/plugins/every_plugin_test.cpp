@@ -3,6 +3,8 @@
 #include "tests/support/deliverables.h"
 #include "tests/support/guarded.h"
 
+#include <cstring>
+#include <map>
 #include <xmmintrin.h>
 
 namespace {
@@ -68,12 +70,52 @@ TEST_P(EveryPlugin, SoundsTheSameHoweverTheHostCutsItsBlocks) {
             expectSameSoundHoweverCut(GetParam(), row, resample);
 }
 
+// A host may process before it sets a rate.
+TEST_P(EveryPlugin, BeforeAnyRateItRunsAsAt16000Hz) {
+    Plugin fresh(GetParam()), configured(GetParam());
+    configured.setSampleRate(16000);
+    EXPECT_EQ(fresh.latency(), configured.latency());
+    const Stereo input = stereoNoise(3 * 2048);
+    EXPECT_TRUE(fresh.stream(input, 100) == configured.stream(input, 100));
+}
+
 TEST_P(EveryPlugin, IsFoundUnderBothNamesAndRefusesAHostWithoutAVersion) {
     const host::SharedLibrary library(test::libraryPath(GetParam()));
     const auto entry = reinterpret_cast<host::EntryFunction>(library.find("VSTPluginMain"));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(library.find("main"), library.find("VSTPluginMain"));
     EXPECT_EQ(entry([](vst::AEffect*, int32_t, int32_t, intptr_t, void*, float) -> intptr_t { return 0; }), nullptr);
+}
+
+TEST_P(EveryPlugin, HasTheDescriptorThatHostsExpect) {
+    const host::SharedLibrary library(test::libraryPath(GetParam()));
+    const auto entry = reinterpret_cast<host::EntryFunction>(library.find("VSTPluginMain"));
+    vst::AEffect* descriptor = entry([](vst::AEffect*, int32_t opcode, int32_t, intptr_t, void*, float) -> intptr_t {
+        return opcode == vst::audioMasterVersion ? vst::kInterfaceVersion : 0;
+    });
+    ASSERT_NE(descriptor, nullptr);
+    EXPECT_EQ(descriptor->magic, vst::kEffectMagic);
+    EXPECT_EQ(descriptor->numPrograms, 1);
+    EXPECT_EQ(descriptor->numInputs, 2);
+    EXPECT_EQ(descriptor->numOutputs, 2);
+    EXPECT_EQ(descriptor->flags & ~vst::effFlagsHasEditor, vst::effFlagsCanReplacing);
+    EXPECT_TRUE(descriptor->reservedForHost[0] == 0 && descriptor->reservedForHost[1] == 0);
+    EXPECT_EQ(descriptor->user, nullptr);
+    EXPECT_TRUE(descriptor->unusedQualities[0] == 0 && descriptor->unusedQualities[1] == 0);
+    EXPECT_TRUE(std::ranges::all_of(descriptor->spare, [](char byte) { return byte == 0; }));
+    EXPECT_EQ(descriptor->dispatcher(descriptor, vst::effGetPlugCategory, 0, 0, nullptr, 0), vst::kCategoryEffect);
+    descriptor->dispatcher(descriptor, vst::effClose, 0, 0, nullptr, 0);
+}
+
+// Hosts on Linux list one plug-in per identifier, so the customary one that Windows keeps would hide all but one.
+TEST(Deliverables, EachHasAnIdentifierOfItsOwnThatStaysTheSame) {
+    std::map<int32_t, std::string> owners;
+    for (const std::string& deliverable : test::deliverableNames()) {
+        const int32_t identifier = Plugin(deliverable).descriptor().uniqueID;
+        EXPECT_EQ(Plugin(deliverable).descriptor().uniqueID, identifier) << deliverable;
+        const auto [owner, isNew] = owners.emplace(identifier, deliverable);
+        EXPECT_TRUE(isNew) << deliverable << " has the identifier of " << owner->second;
+    }
 }
 
 TEST_P(EveryPlugin, DescribesItselfWithinTheHostsBuffers) {
@@ -93,11 +135,15 @@ TEST_P(EveryPlugin, DescribesItselfWithinTheHostsBuffers) {
         EXPECT_EQ(ask(vst::effGetParamName, 8, index).empty(), index < 0 || index == plugin.parameterCount());
         ask(vst::effGetParamLabel, 8, index);
         ask(vst::effGetParamDisplay, 8, index);
+        // A record that is filled whole comes out the same whatever it held before.
         test::Guarded<uint8_t> record(sizeof(vst::VstParameterProperties));
+        vst::VstParameterProperties zeroed{};
+        const auto answered = plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = &zeroed});
         if (plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = record.data()}) != 0)
-            EXPECT_EQ(record.values().back(), 0) << "the record of parameter " << index << " is not filled";
+            EXPECT_TRUE(answered != 0 && std::memcmp(record.values().data(), &zeroed, sizeof zeroed) == 0)
+                << "the record of parameter " << index << " is not filled";
         else
-            EXPECT_TRUE(record.untouched());
+            EXPECT_TRUE(answered == 0 && record.untouched());
     }
 }
 
@@ -114,6 +160,32 @@ TEST_P(EveryPlugin, TakesNonFiniteSamplesForSilenceAndLeavesTheFloatingPointMode
     const Stereo output = poisoned.stream(input);
     EXPECT_EQ(_mm_getcsr(), mode);
     EXPECT_TRUE(output == expected);
+}
+
+// The undefined-behaviour sanitizer watches every conversion to an integer on the way.
+TEST_P(EveryPlugin, NoValueOrIndexReachesOutsideATableOrOverflows) {
+    constexpr float kValues[] = {NAN, -INFINITY, INFINITY, -1e30f, 1e30f, -1, 2, 255.9f, 0.5f};
+    Plugin plugin(GetParam());
+    plugin.setSampleRate(44100);
+    const int32_t last = plugin.parameterCount() + 100;
+    for (const float value : kValues) {
+        for (const int32_t index : {INT32_MIN, -1, INT32_MAX})
+            plugin.set(index, value);
+        for (int32_t index = 0; index <= last; ++index) {
+            plugin.set(index, value);
+            plugin.text(vst::effGetParamDisplay, index);
+            vst::VstParameterProperties record{};
+            plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = &record});
+        }
+        const Stereo output = plugin.stream(stereoNoise(2 * 6144));
+        EXPECT_TRUE(std::ranges::all_of(output[0], [](float sample) { return std::isfinite(sample); })) << value;
+    }
+    plugin.setSampleRate(16000);
+    const int32_t latency = plugin.latency();
+    for (const float rateHz : {NAN, -INFINITY, -48000.0f, 0.0f, 1e30f}) {
+        plugin.setSampleRate(rateHz);
+        EXPECT_EQ(plugin.latency(), latency) << "as at 16000 Hz: " << rateHz;
+    }
 }
 
 TEST_P(EveryPlugin, AllocatesNothingWhileProcessing) {

@@ -1,4 +1,5 @@
 #include "framework/text_file.h"
+#include "plugins/slidra/band_kernels.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/plugin.h"
 
@@ -27,6 +28,38 @@ protected:
     test::DataFolder dataFolder;
     test::Plugin plugin{"SlidraHeadless"};
 };
+
+// The values by which the generated table can be told.
+TEST(SlidraBandKernels, AreSymmetricBandsThatSumToAnImpulse) {
+    using tessaron::slidra::SlidraBandKernels;
+    constexpr int kCentre = 122, kTaps = 245;
+    constexpr int kCentreEntries[] = {728,  728,  728,  728,  728,  728,  728,  728,  728,  737,
+                                      1447, 2002, 2002, 2184, 2184, 2184, 2184, 2184, 2184, 6917};
+    for (int band = 0; band < 20; ++band) {
+        const auto& kernel = SlidraBandKernels[band];
+        EXPECT_EQ(kernel[kCentre], kCentreEntries[band]) << band;
+        for (int k = 1; k <= kCentre; ++k)
+            ASSERT_EQ(kernel[kCentre - k], kernel[kCentre + k]) << band << " at " << k;
+        EXPECT_TRUE(
+            std::all_of(std::begin(kernel) + kTaps, std::end(kernel), [](int32_t entry) { return entry == 0; }));
+    }
+    EXPECT_EQ(SlidraBandKernels[0][110], 635);
+    EXPECT_EQ(SlidraBandKernels[0][0], 6);
+    EXPECT_TRUE(std::ranges::equal(std::span(SlidraBandKernels[10]).subspan(118, 9),
+                                   std::array{-1423, -962, 49, 1040, 1447, 1040, 49, -962, -1423}));
+    for (int n = 0; n < kTaps; ++n) {
+        int32_t sum = 0;
+        for (const auto& kernel : SlidraBandKernels)
+            sum += kernel[n];
+        const int distance = std::abs(n - kCentre);
+        if (distance == 0)
+            EXPECT_EQ(sum, 32761);
+        else if (distance <= 4)
+            EXPECT_TRUE(sum >= -3 && sum <= 1) << n << ": " << sum;
+        else
+            EXPECT_TRUE(sum >= -82 && sum <= 89) << n << ": " << sum;
+    }
+}
 
 TEST_F(Slidra, BothFiltersAreFlatAtTheirDefaults) {
     for (const auto& [mode, delay] : {std::pair{0.0f, 122}, {0.0001f, 511}}) {

@@ -84,6 +84,20 @@ TEST_F(Tollgen, TheResampleSwitchKeepsBothEdgesInHz) {
     EXPECT_NEAR(responseDb(plugin.impulseResponse(), 2000, 48000), -6.02, 0.1);
 }
 
+// A host restores the switch after the frequencies, which it then would carry to the other rate.
+TEST_F(Tollgen, AReopenedProjectSoundsAsItWasSaved) {
+    test::Plugin reopened("TollgenHeadless");
+    for (test::Plugin* each : {&plugin, &reopened})
+        each->setSampleRate(48000);
+    plugin.set("FiltTyp", 0.2f);
+    plugin.set("Resamp", 1);
+    plugin.set("BPLowC", hz(2000, 16000));
+    plugin.set("BPHighC", hz(3000, 16000));
+    reopened.replay(plugin.values());
+    EXPECT_EQ(reopened.display("BPLowC") + " " + reopened.display("BPHighC"), "2000 3000");
+    EXPECT_TRUE(reopened.impulseResponse() == plugin.impulseResponse());
+}
+
 TEST(TollgenClass, AFrequencyEnteredAsTextOutlastsOneRateChangeAndOthersScale) {
     test::Plugin plugin(test::entryOf<TollgenVST>);
     plugin.as<TollgenVST>().setParameterText(1, "1000");

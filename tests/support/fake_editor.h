@@ -24,7 +24,11 @@ public:
     bool isOpen() const override { return open_; }
 
     bool isWatching() const override { return open_; }
-    void feedAnalyzer(const tessaron::ChannelBlock&, const tessaron::ChannelBlock&) override { ++blocksFed; }
+    void feedAnalyzer(const tessaron::ChannelBlock& input, const tessaron::ChannelBlock& output) override {
+        lastInput = input;
+        lastOutput = output;
+        ++blocksFed;
+    }
     void clearAnalyzer() override { ++clearings; }
     bool copyInputSpectrum(std::span<float> levelsDb) const override {
         if (levelsDb.size() != inputSpectrumDb.size())
@@ -34,6 +38,7 @@ public:
     }
 
     std::vector<float> inputSpectrumDb;
+    tessaron::ChannelBlock lastInput{}, lastOutput{};
     int blocksFed = 0;
     int clearings = 0;
 
