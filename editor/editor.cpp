@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 
+#include "editor/bargraph.h"
 #include "framework/text_file.h"
 
 namespace tessaron {
@@ -54,6 +55,17 @@ void TesVSTEditor::buildResampleSwitch(int32_t index, gui::CPoint origin, int bi
     controls().toggle(origin, bitmap, resampling);
     controls().label(label, {.colour = gui::kGreen}, labelBackground,
                      [this] { return "Sample Rate: " + std::to_string(sampleRate()) + "Hz"; });
+}
+
+void TesVSTEditor::buildLevelMeters(const gui::CRect& rect, std::function<int32_t(int32_t)> levelDb) {
+    const int32_t meters = std::min(inputChannelCount(), 2);
+    const int width = rect.width() / meters;
+    for (int32_t channel = 0; channel < meters; ++channel) {
+        auto& meter =
+            controls().add<Bargraph>(gui::CRect::at({rect.left + channel * width, rect.top}, {width, rect.height()}));
+        meter.markerOn = false;
+        controls().onRefresh([&meter, levelDb, channel] { meter.setLevel(static_cast<float>(levelDb(channel))); });
+    }
 }
 
 void TesVSTEditor::buildStatusLine() {

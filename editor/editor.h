@@ -50,6 +50,9 @@ protected:
     void buildResampleSwitch(int32_t index, gui::CPoint origin, int bitmap, const gui::CRect& label,
                              gui::CColor labelBackground = gui::kBlack);
 
+    /// The output's level meters: one across `rect` for a mono input, else one in each half.
+    void buildLevelMeters(const gui::CRect& rect, std::function<int32_t(int32_t channel)> levelDb);
+
     // Both ask for a file and say in the window how it went.
     void saveDialog(const FileKind& kind, std::function<std::string()> text);
     /// `apply` takes the whole text, or nothing and answers false.
