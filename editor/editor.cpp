@@ -1,6 +1,7 @@
 #include "editor/editor.h"
 
 #include "editor/bargraph.h"
+#include "framework/number_text.h"
 #include "framework/text_file.h"
 
 namespace tessaron {
@@ -93,6 +94,26 @@ void TesVSTEditor::loadDialog(const FileKind& kind, std::function<bool(std::stri
             showProblem(quotedName(file) + " is damaged or of another kind. Nothing was changed.");
         else
             showNotice("Loaded " + quotedName(file) + ".");
+    });
+}
+
+void TesVSTEditor::saveParametersDialog(const FileKind& kind, ParameterRun run) {
+    saveDialog(kind, [this, run] {
+        std::vector<float> values(run.count);
+        for (int32_t i = 0; i < run.count; ++i)
+            values[i] = plugin_.getParameter(run.first + i);
+        return formatNumberLines(values);
+    });
+}
+
+void TesVSTEditor::loadParametersDialog(const FileKind& kind, ParameterRun run) {
+    loadDialog(kind, [this, run](std::string_view text) {
+        const std::optional<std::vector<float>> values = parseNumbers(text, run.count);
+        if (!values)
+            return false;
+        for (int32_t i = 0; i < run.count; ++i)
+            plugin_.setParameterAutomated(run.first + i, std::clamp((*values)[i], 0.0f, 1.0f));
+        return true;
     });
 }
 

@@ -37,6 +37,7 @@ constexpr AnalyzerPanel kAnalyzer{
     .parameters = AnalyzerParameters::from(kAverageMode, kZoomIn)};
 
 constexpr FileKind kShapeFile{"Hushwell Settings", "hwq", "Save Slider Shape...", "Load Slider Shape..."};
+constexpr ParameterRun kShape{kFirstBand, kBandCount};
 
 constexpr int kBandPitch = 26;
 constexpr SliderLook kBandSlider{kHandle, kTrack, gui::CSlider::ZeroAt::bottom};
@@ -102,31 +103,14 @@ void HushwellEditor::buildAdvancedPanel() {
         controls().button({10, 112 + 24 * row}, commands[row].first,
                           [this, command = commands[row].second] { plugin_.setParameter(command, 1); });
 
-    controls().button({47, 247}, kSave, [this] {
-        saveDialog(kShapeFile, [this] {
-            std::array<float, kBandCount> values;
-            for (int band = 0; band < kBandCount; ++band)
-                values[band] = plugin_.getParameter(kFirstBand + band);
-            return formatNumberLines(values);
-        });
-    });
-    controls().button({138, 247}, kLoad,
-                      [this] { loadDialog(kShapeFile, [this](std::string_view text) { return loadShape(text); }); });
+    controls().button({47, 247}, kSave, [this] { saveParametersDialog(kShapeFile, kShape); });
+    controls().button({138, 247}, kLoad, [this] { loadParametersDialog(kShapeFile, kShape); });
 }
 
 void HushwellEditor::buildOutput() {
     controls().sliderWithField({{635, 86, 654, 226}, {653, 238, 700, 252}}, kBandSlider, parameter(kOutputGain), 1,
                                " dB");
     buildLevelMeters({660, 85, 680, 225}, [this](int32_t channel) { return plugin_.levelDb(channel); });
-}
-
-bool HushwellEditor::loadShape(std::string_view text) {
-    const std::optional<std::vector<float>> values = parseNumbers(text, kBandCount);
-    if (!values)
-        return false;
-    for (int band = 0; band < kBandCount; ++band)
-        plugin_.setParameterAutomated(kFirstBand + band, std::clamp((*values)[band], 0.0f, 1.0f));
-    return true;
 }
 
 } // namespace tessaron::hushwell

@@ -19,7 +19,6 @@ private:
     void buildOutput();
 
     bool isAdvanced() const { return plugin_.isOn(kMode); }
-    bool loadShape(std::string_view text);
 
     HushwellVST& plugin_;
 };

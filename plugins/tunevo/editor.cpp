@@ -1,7 +1,6 @@
 #include "plugins/tunevo/editor.h"
 
 #include "editor/spectrum_analyzer.h"
-#include "framework/number_text.h"
 #include "skins/tunevo.h"
 
 namespace tessaron::tunevo {
@@ -32,6 +31,7 @@ constexpr AnalyzerPanel kAnalyzer{
     .parameters = AnalyzerParameters::from(kAverageMode, kZoomIn)};
 
 constexpr FileKind kSettingsFile{"Tunevox Settings", "tvq", "Save EQ Settings...", "Load EQ Settings..."};
+constexpr ParameterRun kAllParameters{0, kParameterCount};
 
 constexpr int kAllBandsTrace = 2;
 constexpr int kActiveBandsTrace = 3;
@@ -89,17 +89,9 @@ void TunevoEditor::buildOutput() {
 void TunevoEditor::buildCommands() {
     controls().toggle({139, 227}, kSwitch, parameter(kShowInactive));
     controls().button({23, 225}, kReset, [this] { plugin_.setParameter(kResetBands, 1); });
-    controls().button({23, 293}, kSave, [this] {
-        saveDialog(kSettingsFile, [this] {
-            std::array<float, kParameterCount> values;
-            for (int32_t index = 0; index < kParameterCount; ++index)
-                values[index] = plugin_.getParameter(index);
-            return formatNumberLines(values);
-        });
-    });
-    controls().button({114, 293}, kLoad, [this] {
-        loadDialog(kSettingsFile, [this](std::string_view text) { return loadSettings(text); });
-    });
+    controls().button({23, 293}, kSave, [this] { saveParametersDialog(kSettingsFile, kAllParameters); });
+    // The resample switch comes first, so that the bands' frequencies are read at the rate they were saved at.
+    controls().button({114, 293}, kLoad, [this] { loadParametersDialog(kSettingsFile, kAllParameters); });
 }
 
 // Whatever changes the curves changes one of these.
@@ -119,16 +111,6 @@ void TunevoEditor::followCurves(SpectrumAnalyzer& analyzer) {
 
 Value TunevoEditor::bandParameter(int32_t first) {
     return parameterValue(plugin_, [this, first] { return first + selectedBand_; });
-}
-
-// The resample switch comes first, so that the bands' frequencies are read at the rate that they were saved at.
-bool TunevoEditor::loadSettings(std::string_view text) {
-    const std::optional<std::vector<float>> values = parseNumbers(text, kParameterCount);
-    if (!values)
-        return false;
-    for (int32_t index = 0; index < kParameterCount; ++index)
-        plugin_.setParameterAutomated(index, std::clamp((*values)[index], 0.0f, 1.0f));
-    return true;
 }
 
 } // namespace tessaron::tunevo

@@ -20,7 +20,6 @@ private:
 
     /// The parameter of the shown band whose run of eight begins at `first`.
     Value bandParameter(int32_t first);
-    bool loadSettings(std::string_view text);
 
     TunevoVST& plugin_;
     int selectedBand_ = 0; ///< outlives the window

@@ -1,5 +1,6 @@
 // What must hold for every library with a window.
 #include "tests/support/allocations.h"
+#include "tests/support/data_folder.h"
 #include "tests/support/deliverables.h"
 #include "tests/support/open_editor.h"
 
@@ -46,5 +47,34 @@ std::vector<std::string> editorBuilds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryEditor, testing::ValuesIn(editorBuilds()), test::deliverableName);
+
+TEST(AllEditors, OpenAndCloseTogetherWhileEachPlugInRunsAudio) {
+    const test::DataFolder folder;
+    test::Desktop desktop;
+    std::vector<std::unique_ptr<test::Plugin>> plugins;
+    for (const std::string& name : editorBuilds())
+        plugins.push_back(std::make_unique<test::Plugin>(name));
+    std::atomic<bool> running = true;
+    std::vector<std::thread> audio;
+    for (const auto& plugin : plugins) {
+        audio.emplace_back([&running, &plugin = *plugin] {
+            for (int32_t call = 0; running; ++call) {
+                plugin.stream(test::noise(512, static_cast<uint32_t>(call)));
+                plugin.set(call % plugin.parameterCount(), static_cast<float>(call % 5) / 4);
+            }
+        });
+    }
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::unique_ptr<test::OpenEditor>> windows;
+        for (const auto& plugin : plugins)
+            windows.push_back(std::make_unique<test::OpenEditor>(desktop, *plugin));
+        for (int idle = 0; idle < 3; ++idle)
+            for (const auto& window : windows)
+                window->settle();
+    }
+    running = false;
+    for (std::thread& thread : audio)
+        thread.join();
+}
 
 } // namespace

@@ -16,15 +16,6 @@ constexpr double kRateHz = 16000;
 
 int sliderColumn(int band) { return 105 + 26 * band; }
 
-/// Whether the line along the window's lower edge shows a problem.
-bool saysAProblem(test::HostWindow& window) {
-    for (int y = 533; y < 541; ++y)
-        for (int x = 12; x < 200; ++x)
-            if (const gui::CColor c = window.pixel({x, y}); c.red > 200 && c.green < 160 && c.blue < 150)
-                return true;
-    return false;
-}
-
 /// The top of a band slider's handle, whichever of the two handles it has.
 int handleTop(test::HostWindow& window, int band) {
     for (int y = 86; y < 226; ++y)
@@ -86,7 +77,7 @@ TEST_F(HushwellEditor, AShapeDrawnInAdvancedModeIsHeardSavedAndLoaded) {
     EXPECT_EQ(plugin.get("Band11"), 0);
     EXPECT_LT(tonesChangeDb().second, -30);
     window.clickAndChoose(kLoad, folder.path() / "shape.hwq");
-    EXPECT_FALSE(saysAProblem(window));
+    EXPECT_FALSE(window.showsAProblem());
     EXPECT_EQ(plugin.values(), shaped);
     EXPECT_NEAR(tonesChangeDb().second, 0, 0.1);
 }
@@ -103,13 +94,13 @@ TEST_F(HushwellEditor, AFileWithoutItsTwentyNumbersChangesNothingAndSaysSo) {
         std::ofstream(file, std::ios::trunc) << text;
         window.clickAndChoose(kLoad, file);
         EXPECT_EQ(plugin.values(), before) << text;
-        EXPECT_TRUE(saysAProblem(window)) << text;
+        EXPECT_TRUE(window.showsAProblem()) << text;
     }
     window.clickAndChoose(kLoad, folder.path() / "missing.hwq");
-    EXPECT_TRUE(saysAProblem(window));
+    EXPECT_TRUE(window.showsAProblem());
     std::ofstream(file, std::ios::trunc) << numbers << "0.25\n";
     window.clickAndChoose(kLoad, file);
-    EXPECT_FALSE(saysAProblem(window));
+    EXPECT_FALSE(window.showsAProblem());
     EXPECT_EQ(plugin.get("Band1"), 0.5f);
     EXPECT_EQ(plugin.get("Band20"), 0.25f);
 }

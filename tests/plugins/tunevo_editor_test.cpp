@@ -9,28 +9,21 @@
 namespace {
 
 constexpr gui::CPoint kFrequencyField{504, 89}, kWidthField{504, 146}, kBoostField{504, 203}, kGainField{661, 258};
-constexpr gui::CPoint kBandOn{294, 270}, kReset{63, 235}, kSave{63, 303}, kLoad{154, 303};
+constexpr gui::CPoint kBandOn{294, 270}, kShowAll{146, 234}, kReset{63, 235}, kSave{63, 303}, kLoad{154, 303};
 constexpr gui::CColor kAccent{56, 189, 248};
 constexpr int kBoostSliderTop = 216;
 
 gui::CPoint bandButton(int band) { return {(band < 4 ? 51 : 139) + 7, 104 + 22 * (band % 4) + 7}; }
 
-/// Whether the analyzer draws the green curve through the level at the frequency, at 16000 Hz unzoomed.
-bool curvePasses(test::HostWindow& window, int frequencyHz, double levelDb) {
+constexpr gui::CColor kAllBandsColour{185, 125, 39};
+
+/// Whether the analyzer draws a curve through the level at the frequency, at 16000 Hz unzoomed.
+bool curvePasses(test::HostWindow& window, int frequencyHz, double levelDb, gui::CColor colour = gui::kGreen) {
     const int column = 15 + frequencyHz * 494 / 8000;
     const auto row = static_cast<int>(334 + (30 - levelDb) / 110 * 215);
     for (int y = row - 3; y <= row + 3; ++y)
-        if (window.pixel({column, y}) == gui::kGreen)
+        if (window.pixel({column, y}) == colour)
             return true;
-    return false;
-}
-
-/// Whether the line along the window's lower edge shows a problem.
-bool saysAProblem(test::HostWindow& window) {
-    for (int y = 584; y < 592; ++y)
-        for (int x = 12; x < 200; ++x)
-            if (const gui::CColor c = window.pixel({x, y}); c.red > 200 && c.green < 160 && c.blue < 150)
-                return true;
     return false;
 }
 
@@ -68,16 +61,24 @@ TEST_F(TunevoEditor, ABoostedBandIsSeenHeardSavedAndLoaded) {
     EXPECT_NEAR(gainDb(1000), 12, 0.1);
     EXPECT_NEAR(gainDb(7000), 0, 0.05);
     EXPECT_EQ(plugin.get("3CntFrq"), 1 - 1000.0f / 8000);
-    photograph("tunevo");
     EXPECT_TRUE(curvePasses(window, 1000, 12));
     EXPECT_TRUE(curvePasses(window, 7000, 0));
+
+    window.click(bandButton(5));
+    window.enter(kFrequencyField, "3000");
+    window.enter(kBoostField, "-15");
+    EXPECT_FALSE(curvePasses(window, 3000, -15, kAllBandsColour));
+    window.click(kShowAll);
+    EXPECT_TRUE(curvePasses(window, 3000, -15, kAllBandsColour));
+    EXPECT_TRUE(curvePasses(window, 3000, 0));
+    photograph("tunevo");
 
     window.enter(kGainField, "-6");
     EXPECT_NEAR(gainDb(7000), -6, 0.05);
     window.clickAndChoose(kSave, folder.path() / "mine.tvq");
     window.click(kReset);
     EXPECT_NEAR(gainDb(1000), -6, 0.01);
-    window.click(bandButton(5));
+    window.click(bandButton(7));
     window.clickAndChoose(kLoad, folder.path() / "mine.tvq");
     EXPECT_NEAR(gainDb(1000), 6, 0.1);
     EXPECT_NEAR(plugin.get("3Boost"), (16 - 12) / 76.0, 1e-6);
@@ -95,16 +96,16 @@ TEST_F(TunevoEditor, AFileWithoutItsFortyOneNumbersChangesNothingAndSaysSo) {
         std::ofstream(file, std::ios::trunc) << text;
         window.clickAndChoose(kLoad, file);
         EXPECT_EQ(plugin.values(), before) << text;
-        EXPECT_TRUE(saysAProblem(window)) << text;
+        EXPECT_TRUE(window.showsAProblem()) << text;
         window.clickAndChoose(kSave, folder.path() / "fine.tvq");
-        EXPECT_FALSE(saysAProblem(window));
+        EXPECT_FALSE(window.showsAProblem());
     }
     window.clickAndChoose(kLoad, folder.path() / "missing.tvq");
-    EXPECT_TRUE(saysAProblem(window));
+    EXPECT_TRUE(window.showsAProblem());
     window.clickAndChoose(kSave, folder.path() / "no folder" / "here.tvq");
-    EXPECT_FALSE(saysAProblem(window));
+    EXPECT_FALSE(window.showsAProblem());
     window.clickAndChoose(kLoad, folder.path() / "no folder" / "here.tvq");
-    EXPECT_FALSE(saysAProblem(window));
+    EXPECT_FALSE(window.showsAProblem());
 }
 
 TEST_F(TunevoEditor, FollowsTheHostFromAnyThreadAndShowsOnlyTheSelectedBand) {
@@ -122,6 +123,43 @@ TEST_F(TunevoEditor, FollowsTheHostFromAnyThreadAndShowsOnlyTheSelectedBand) {
     window.click(bandButton(7));
     EXPECT_EQ(boostHandleAt(window), atZeroDb);
     EXPECT_NEAR(atZeroDb, 298 + 227 * 60 / 76, 1);
+}
+
+TEST(TunevoEditorAt48000Hz, KeepsABandInHzAcrossTheResampleSwitchAndSwitchesOffOneAboveTheNewBand) {
+    const test::DataFolder folder;
+    test::Desktop desktop;
+    test::Plugin plugin("Tunevo");
+    plugin.setSampleRate(48000);
+    test::OpenEditor window(desktop, plugin);
+    const auto gainDb = [&](double hz, double rateHz) {
+        return test::responseDb(plugin.impulseResponse(), hz, rateHz);
+    };
+    window.enter(kFrequencyField, "3000");
+    window.enter(kBoostField, "9");
+    window.click(kBandOn);
+    window.click(bandButton(1));
+    window.enter(kFrequencyField, "12000");
+    window.enter(kBoostField, "-12");
+    window.click(kBandOn);
+    EXPECT_NEAR(gainDb(3000, 48000), 9, 0.1);
+    EXPECT_NEAR(gainDb(12000, 48000), -12, 0.1);
+
+    window.click({587, 305});
+    EXPECT_EQ(plugin.get("Resamp"), 1);
+    EXPECT_EQ(plugin.get("2Active"), 0);
+    EXPECT_EQ(plugin.get("2CntFrq"), 0);
+    // An impulse does not describe a path through a lower rate, which a tone does.
+    const auto toneGainDb = [&](double hz) {
+        const test::Signal tone = test::sine(48000, hz, 48000, 0.1);
+        return test::toneDb(test::tail(plugin.render(tone), 24000), hz, 48000) -
+               test::toneDb(test::tail(tone, 24000), hz, 48000);
+    };
+    EXPECT_NEAR(toneGainDb(3000), 9, 0.1);
+    EXPECT_NEAR(toneGainDb(500), 0, 0.1);
+    window.click(kShowAll);
+    window.click({607, 543});
+    plugin.stream(test::mixed(test::noise(8192, 1, 0.05), test::sine(8192, 3000, 48000, 0.3)));
+    window.photograph("tunevo-resampled-show-all-zoomed");
 }
 
 TEST(TunevoEditorInMono, HasOneWideMeterAndSoundsAsInStereo) {
