@@ -64,13 +64,19 @@ TEST(AllEditors, OpenAndCloseTogetherWhileEachPlugInRunsAudio) {
             }
         });
     }
+    // The host's own callbacks stay as they are, since the audio threads use them.
+    std::vector<std::unique_ptr<test::HostWindow>> windows;
+    for (const auto& plugin : plugins)
+        windows.push_back(std::make_unique<test::HostWindow>(desktop, gui::CSize{725, 600},
+                                                             [&plugin = *plugin] { plugin.send({vst::effEditIdle}); }));
     for (int round = 0; round < 10; ++round) {
-        std::vector<std::unique_ptr<test::OpenEditor>> windows;
-        for (const auto& plugin : plugins)
-            windows.push_back(std::make_unique<test::OpenEditor>(desktop, *plugin));
+        for (size_t i = 0; i < plugins.size(); ++i)
+            EXPECT_EQ(plugins[i]->send({.opcode = vst::effEditOpen, .data = windows[i]->handle()}), 1);
         for (int idle = 0; idle < 3; ++idle)
             for (const auto& window : windows)
                 window->settle();
+        for (const auto& plugin : plugins)
+            plugin->send({vst::effEditClose});
     }
     running = false;
     for (std::thread& thread : audio)

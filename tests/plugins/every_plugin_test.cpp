@@ -161,6 +161,8 @@ TEST_P(EveryPlugin, AReopenedProjectHasEverySavedValueInForce) {
 
 FOR_EVERY_DELIVERABLE(EveryPlugin);
 
+// Only Linux has libraries with windows so far.
+#ifdef __linux__
 /// Each library with a window beside the headless one of the same plug-in.
 std::vector<std::pair<std::string, std::string>> twins() {
     const std::vector<std::string> names = test::deliverableNames();
@@ -177,7 +179,6 @@ bool mentions(const std::filesystem::path& library, std::string_view text) {
     return contents.find(text) != std::string::npos;
 }
 
-#ifdef __linux__
 TEST(EditorBuilds, SoundAsTheirHeadlessTwins) {
     ASSERT_FALSE(twins().empty());
     for (const auto& [withEditor, headless] : twins()) {
@@ -193,7 +194,7 @@ TEST(EditorBuilds, SoundAsTheirHeadlessTwins) {
     }
 }
 
-TEST(EditorBuilds, AloneLinkTheWindowSystem) {
+TEST(EditorBuilds, HaveHeadlessTwinsThatNeedNoWindowSystem) {
     for (const auto& [withEditor, headless] : twins()) {
         for (const char* system : {"libxcb", "libX11", "libcairo"})
             EXPECT_FALSE(mentions(test::libraryPath(headless), system)) << headless << " " << system;
