@@ -51,8 +51,9 @@ void TunevoEditor::build() {
     analyzer.setLevelRange(kFloorDb, kTopDb);
     analyzer.setTraceColour(kAllBandsTrace, kAllBandsColour);
     analyzer.setTraceColour(kActiveBandsTrace, gui::kGreen);
-    analyzer.setTraceVisible(kAllBandsTrace, true);
     analyzer.setTraceVisible(kActiveBandsTrace, true);
+    // Off, the curve of all bands lies below the plot, where it would only underline the frame.
+    controls().onRefresh([this, &analyzer] { analyzer.setTraceVisible(kAllBandsTrace, plugin_.isOn(kShowInactive)); });
     followCurves(analyzer);
 
     buildBandChoice();
