@@ -43,6 +43,12 @@ void Controls::slider(const CRect& rect, const SliderLook& look, const Value& va
     onRefresh([&control, value] { control.setValue(value.get()); });
 }
 
+void Controls::sliderWithField(const SliderPlace& place, const SliderLook& look, const Value& value, int decimals,
+                               std::string suffix) {
+    slider(place.slider, look, value);
+    field(place.field, value, decimals, std::move(suffix));
+}
+
 void Controls::toggle(CPoint origin, int bitmapId, const Value& value) {
     auto& control = addControl<COnOffButton>(
         origin, {[value](CControl& pressed) { setAtOnce(value, pressed.getValue()); }}, bitmap(bitmapId));

@@ -21,11 +21,25 @@ struct SliderLook {
     gui::CSlider::ZeroAt zeroAt;
 };
 
+/// Where a slider lies, and the field that shows and takes its value.
+struct SliderPlace {
+    gui::CRect slider;
+    gui::CRect field;
+
+    /// The usual horizontal slider, 258 long with its left end at `origin`, and its field above its right end.
+    static constexpr SliderPlace horizontalAt(gui::CPoint origin) {
+        return {gui::CRect::at(origin, {258, 19}), gui::CRect{164, -20, 249, -6}.moved(origin)};
+    }
+};
+
 class Controls final : private gui::CControlListener {
 public:
     Controls(gui::CFrame& frame, const gui::Skin& skin) : frame_(frame), skin_(skin) {}
 
     void slider(const gui::CRect& rect, const SliderLook& look, const Value& value);
+    /// A slider with its field, which shows the setting with so many decimals and the suffix.
+    void sliderWithField(const SliderPlace& place, const SliderLook& look, const Value& value, int decimals,
+                         std::string suffix);
     void toggle(gui::CPoint origin, int bitmap, const Value& value);
     /// One button for each setting 0, 1, 2 and so on of the value's range.
     void radios(std::span<const gui::CPoint> origins, int bitmap, const Value& value);

@@ -1,5 +1,7 @@
 #include "editor/editor.h"
 
+#include "editor/bargraph.h"
+#include "framework/number_text.h"
 #include "framework/text_file.h"
 
 namespace tessaron {
@@ -56,6 +58,17 @@ void TesVSTEditor::buildResampleSwitch(int32_t index, gui::CPoint origin, int bi
                      [this] { return "Sample Rate: " + std::to_string(sampleRate()) + "Hz"; });
 }
 
+void TesVSTEditor::buildLevelMeters(const gui::CRect& rect, std::function<int32_t(int32_t)> levelDb) {
+    const int32_t meters = std::min(inputChannelCount(), 2);
+    const int width = rect.width() / meters;
+    for (int32_t channel = 0; channel < meters; ++channel) {
+        auto& meter =
+            controls().add<Bargraph>(gui::CRect::at({rect.left + channel * width, rect.top}, {width, rect.height()}));
+        meter.markerOn = false;
+        controls().onRefresh([&meter, levelDb, channel] { meter.setLevel(static_cast<float>(levelDb(channel))); });
+    }
+}
+
 void TesVSTEditor::buildStatusLine() {
     const gui::CRect window = frame().rect();
     auto& line = controls().label({10, window.bottom - 21, window.right - 10, window.bottom - 4}, {}, std::nullopt,
@@ -81,6 +94,26 @@ void TesVSTEditor::loadDialog(const FileKind& kind, std::function<bool(std::stri
             showProblem(quotedName(file) + " is damaged or of another kind. Nothing was changed.");
         else
             showNotice("Loaded " + quotedName(file) + ".");
+    });
+}
+
+void TesVSTEditor::saveParametersDialog(const FileKind& kind, ParameterRun run) {
+    saveDialog(kind, [this, run] {
+        std::vector<float> values(run.count);
+        for (int32_t i = 0; i < run.count; ++i)
+            values[i] = plugin_.getParameter(run.first + i);
+        return formatNumberLines(values);
+    });
+}
+
+void TesVSTEditor::loadParametersDialog(const FileKind& kind, ParameterRun run) {
+    loadDialog(kind, [this, run](std::string_view text) {
+        const std::optional<std::vector<float>> values = parseNumbers(text, run.count);
+        if (!values)
+            return false;
+        for (int32_t i = 0; i < run.count; ++i)
+            plugin_.setParameterAutomated(run.first + i, std::clamp((*values)[i], 0.0f, 1.0f));
+        return true;
     });
 }
 

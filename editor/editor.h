@@ -20,6 +20,12 @@ struct FileKind {
     const char* loadTitle;
 };
 
+/// Parameters that follow one another in a plug-in's table.
+struct ParameterRun {
+    int32_t first;
+    int32_t count;
+};
+
 class TesVSTEditor : public gui::AEffGUIEditor, public EditorLink {
 public:
     bool open(void* parent) final;
@@ -50,10 +56,18 @@ protected:
     void buildResampleSwitch(int32_t index, gui::CPoint origin, int bitmap, const gui::CRect& label,
                              gui::CColor labelBackground = gui::kBlack);
 
+    /// The output's level meters: one across `rect` for a mono input, else one in each half.
+    void buildLevelMeters(const gui::CRect& rect, std::function<int32_t(int32_t channel)> levelDb);
+
     // Both ask for a file and say in the window how it went.
     void saveDialog(const FileKind& kind, std::function<std::string()> text);
     /// `apply` takes the whole text, or nothing and answers false.
     void loadDialog(const FileKind& kind, std::function<bool(std::string_view)> apply);
+
+    /// Keep the parameters as a file of one normalised value to a line.
+    void saveParametersDialog(const FileKind& kind, ParameterRun run);
+    /// A file that does not begin with as many finite numbers changes nothing. Values are held within 0..1.
+    void loadParametersDialog(const FileKind& kind, ParameterRun run);
 
     /// One line along the window's lower edge, until the next.
     void showNotice(std::string text) { status_ = {std::move(text), false}; }

@@ -105,6 +105,8 @@ private:
     void drawLines(gui::CDrawContext& context) const;
     void drawLowerRow(gui::CDrawContext& context) const;
     void drawRightColumn(gui::CDrawContext& context) const;
+    void drawZeroLine(gui::CDrawContext& context) const;
+    std::optional<int> zeroRow() const;
 
     Range x_{0, 8000};
     Range y_{-1, 1};

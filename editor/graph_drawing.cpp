@@ -36,6 +36,9 @@ void Graph::draw(CDrawContext& context) {
     context.fillRect(rect(), backgroundColour);
     if (showGrid)
         drawGrid(context);
+    // Under the traces, which would otherwise vanish wherever they run along it.
+    if (showLabels)
+        drawZeroLine(context);
     for (const Trace& trace : traces_) {
         if (trace.visible)
             drawTrace(context, trace);
@@ -125,11 +128,21 @@ void Graph::drawRightColumn(CDrawContext& context) const {
 
     write(formatFixed(y_.max, precision), plot.top);
     write(formatFixed(y_.min, precision), plot.bottom - kLabelHeight);
-    if (y_.max > 0 && y_.min < 0) {
-        const int row = plot.top + static_cast<int>(static_cast<float>(plot.height()) * y_.max / y_.span());
-        write("0", row - kLabelHeight / 2);
-        context.fillRect({plot.left + 1, row, plot.right - 1, row + 1}, kZeroLineColour);
-    }
+    if (const std::optional<int> row = zeroRow())
+        write("0", *row - kLabelHeight / 2);
+}
+
+void Graph::drawZeroLine(CDrawContext& context) const {
+    const CRect plot = plotArea();
+    if (const std::optional<int> row = zeroRow())
+        context.fillRect({plot.left + 1, *row, plot.right - 1, *row + 1}, kZeroLineColour);
+}
+
+std::optional<int> Graph::zeroRow() const {
+    if (y_.max <= 0 || y_.min >= 0)
+        return std::nullopt;
+    const CRect plot = plotArea();
+    return plot.top + static_cast<int>(static_cast<float>(plot.height()) * y_.max / y_.span());
 }
 
 } // namespace tessaron

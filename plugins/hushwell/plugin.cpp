@@ -45,7 +45,7 @@ void HushwellVST::runCommand(int32_t command) {
         values[band] = getParameter(kFirstBand + band);
     applyBandCommand(static_cast<BandCommand>(command - kNoAttenuation), values);
     for (int band = 0; band < kBandCount; ++band)
-        storeParameter(kFirstBand + band, values[band]);
+        storeAndAnnounce(kFirstBand + band, values[band]);
     postReduction();
 }
 

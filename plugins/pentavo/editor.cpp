@@ -126,8 +126,8 @@ void PentavoEditor::buildEditPanel() {
 }
 
 void PentavoEditor::addSlider(gui::CPoint origin, const Value& value, int decimals, const char* unit) {
-    controls().slider(gui::CRect::at(origin, {258, 19}), {kHandle, kTrack, gui::CSlider::ZeroAt::left}, value);
-    controls().field(gui::CRect{164, -20, 249, -6}.moved(origin), value, decimals, unit);
+    controls().sliderWithField(SliderPlace::horizontalAt(origin), {kHandle, kTrack, gui::CSlider::ZeroAt::left}, value,
+                               decimals, unit);
 }
 
 void PentavoEditor::buildCommands() {

@@ -1,5 +1,6 @@
 // What must hold for every library with a window.
 #include "tests/support/allocations.h"
+#include "tests/support/data_folder.h"
 #include "tests/support/deliverables.h"
 #include "tests/support/open_editor.h"
 
@@ -46,5 +47,40 @@ std::vector<std::string> editorBuilds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryEditor, testing::ValuesIn(editorBuilds()), test::deliverableName);
+
+TEST(AllEditors, OpenAndCloseTogetherWhileEachPlugInRunsAudio) {
+    const test::DataFolder folder;
+    test::Desktop desktop;
+    std::vector<std::unique_ptr<test::Plugin>> plugins;
+    for (const std::string& name : editorBuilds())
+        plugins.push_back(std::make_unique<test::Plugin>(name));
+    std::atomic<bool> running = true;
+    std::vector<std::thread> audio;
+    for (const auto& plugin : plugins) {
+        audio.emplace_back([&running, &plugin = *plugin] {
+            for (int32_t call = 0; running; ++call) {
+                plugin.stream(test::noise(512, static_cast<uint32_t>(call)));
+                plugin.set(call % plugin.parameterCount(), static_cast<float>(call % 5) / 4);
+            }
+        });
+    }
+    // The host's own callbacks stay as they are, since the audio threads use them.
+    std::vector<std::unique_ptr<test::HostWindow>> windows;
+    for (const auto& plugin : plugins)
+        windows.push_back(std::make_unique<test::HostWindow>(desktop, gui::CSize{725, 600},
+                                                             [&plugin = *plugin] { plugin.send({vst::effEditIdle}); }));
+    for (int round = 0; round < 10; ++round) {
+        for (size_t i = 0; i < plugins.size(); ++i)
+            EXPECT_EQ(plugins[i]->send({.opcode = vst::effEditOpen, .data = windows[i]->handle()}), 1);
+        for (int idle = 0; idle < 3; ++idle)
+            for (const auto& window : windows)
+                window->settle();
+        for (const auto& plugin : plugins)
+            plugin->send({vst::effEditClose});
+    }
+    running = false;
+    for (std::thread& thread : audio)
+        thread.join();
+}
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "tests/support/guarded.h"
 
 #include <cstring>
+#include <fstream>
 #include <map>
+
 #include <xmmintrin.h>
 
 namespace {
@@ -230,5 +232,47 @@ TEST_P(EveryPlugin, AReopenedProjectHasEverySavedValueInForce) {
 }
 
 FOR_EVERY_DELIVERABLE(EveryPlugin);
+
+// Only Linux has libraries with windows so far.
+#ifdef __linux__
+/// Each library with a window beside the headless one of the same plug-in.
+std::vector<std::pair<std::string, std::string>> twins() {
+    const std::vector<std::string> names = test::deliverableNames();
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const std::string& name : names)
+        if (std::ranges::find(names, name + "Headless") != names.end())
+            pairs.emplace_back(name, name + "Headless");
+    return pairs;
+}
+
+bool mentions(const std::filesystem::path& library, std::string_view text) {
+    std::ifstream file(library, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(file), {}};
+    return contents.find(text) != std::string::npos;
+}
+
+TEST(EditorBuilds, SoundAsTheirHeadlessTwins) {
+    ASSERT_FALSE(twins().empty());
+    for (const auto& [withEditor, headless] : twins()) {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            Plugin a(withEditor), b(headless);
+            for (Plugin* plugin : {&a, &b}) {
+                plugin->setSampleRate(48000);
+                editAtRandom(*plugin, seed);
+            }
+            const Stereo input = stereoNoise(4 * 48000);
+            EXPECT_TRUE(a.stream(input) == b.stream(input)) << withEditor << ", seed " << seed;
+        }
+    }
+}
+
+TEST(EditorBuilds, HaveHeadlessTwinsThatNeedNoWindowSystem) {
+    for (const auto& [withEditor, headless] : twins()) {
+        for (const char* system : {"libxcb", "libX11", "libcairo"})
+            EXPECT_FALSE(mentions(test::libraryPath(headless), system)) << headless << " " << system;
+        EXPECT_TRUE(mentions(test::libraryPath(withEditor), "libcairo")) << withEditor;
+    }
+}
+#endif
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using namespace tessaron::hushwell;
@@ -93,7 +95,13 @@ TEST_F(Hushwell, RecoversFromASampleWhosePowerOverflows) {
     EXPECT_LT(changeInLastSecondDb(input), -5);
 }
 
-TEST_F(Hushwell, CommandsMoveAllBands) {
+TEST_F(Hushwell, CommandsMoveAllBandsAndTellTheHost) {
+    std::map<int32_t, float> heard;
+    plugin.onMessage = [&](const host::Message& message) {
+        if (message.opcode == vst::audioMasterAutomate)
+            heard[message.index] = message.option;
+        return 0;
+    };
     struct Case {
         int32_t command;
         float first, last, firstAfter, lastAfter;
@@ -105,6 +113,9 @@ TEST_F(Hushwell, CommandsMoveAllBands) {
         plugin.set(c.command, 0);
         EXPECT_NEAR(plugin.get("Band1"), c.firstAfter, 1e-6) << c.command;
         EXPECT_NEAR(plugin.get("Band20"), c.lastAfter, 1e-6) << c.command;
+        if (c.command != 43) {
+            EXPECT_EQ(heard[plugin.indexOf("Band20")], plugin.get("Band20")) << c.command;
+        }
     }
     plugin.set("Mode", 1);
     plugin.set(38, 0);

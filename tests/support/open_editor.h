@@ -12,7 +12,8 @@ namespace test {
 class OpenEditor : public HostWindow {
 public:
     OpenEditor(Desktop& desktop, Plugin& plugin)
-        : HostWindow(desktop, sizeOf(plugin), [&plugin] { plugin.send({vst::effEditIdle}); }), plugin_(plugin) {
+        : HostWindow(desktop, sizeOf(plugin), [&plugin] { plugin.send({vst::effEditIdle}); }), plugin_(plugin),
+          size_(sizeOf(plugin)) {
         plugin.onMessage = [this](const host::Message& message) { return answer(message); };
         if (plugin.send({.opcode = vst::effEditOpen, .data = handle()}) == 0)
             throw std::runtime_error("the editor did not open");
@@ -29,6 +30,16 @@ public:
         chosenFile_ = file.string();
         click(button);
         settle();
+    }
+
+    /// Whether the line along the window's lower edge tells of a problem, in its reddish colour.
+    bool showsAProblem() {
+        settle();
+        for (int y = size_.height - 16; y < size_.height - 8; ++y)
+            for (int x = 12; x < 200; ++x)
+                if (const gui::CColor c = pixel({x, y}); c.red > 200 && c.green < 160 && c.blue < 150)
+                    return true;
+        return false;
     }
 
     /// Leaves `<name>.png` in the folder that TESSARON_SCREENSHOTS names, if it names one.
@@ -55,6 +66,7 @@ private:
     }
 
     Plugin& plugin_;
+    gui::CSize size_;
     std::string chosenFile_;
 };
 
