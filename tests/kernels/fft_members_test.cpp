@@ -72,6 +72,8 @@ TEST_P(SmallKernels, TheInverseIsExactlyTheConjugateOfTheForwardTransform) {
         const Signal input = noise(2 << order);
         EXPECT_EQ(run(block(Direction::inverse).complex.plain[order], input),
                   conjugated(run(block(Direction::forward).complex.plain[order], conjugated(input))));
+        EXPECT_EQ(run(block(Direction::inverse).complex.scaled[order], input, 0.3f),
+                  conjugated(run(block(Direction::forward).complex.scaled[order], conjugated(input), 0.3f)));
     }
 }
 
