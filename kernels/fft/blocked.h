@@ -118,5 +118,12 @@ void transformReversed(const Record& record, float* data, int32_t order, int32_t
     }
 }
 
+/// The blocked path of a whole transform, from the input in natural order.
+template <class Level, Direction direction>
+void blockedTransform(const Record& record, const float* src, float* dst, int32_t order, float* work) {
+    reverseBits<Level>(record, src, dst, order, work);
+    transformReversed<Level, direction>(record, dst, order, 0, work);
+}
+
 } // namespace
 } // namespace dsp::fft

@@ -4,11 +4,10 @@
 
 using namespace dsp;
 
-// Nothing in SSE3 to SSE4.1 helps a small kernel.
 const fft::KernelBlock* const fft::dspFftKernelTable[2][6]{
-    {&dspFftKernelsForward_L0, &dspFftKernelsForward_L0, &dspFftKernelsForward_L0, &dspFftKernelsForward_L0,
+    {&dspFftKernelsForward_L0, &dspFftKernelsForward_L2, &dspFftKernelsForward_L3, &dspFftKernelsForward_L4,
      &dspFftKernelsForward_L5, &dspFftKernelsForward_L6},
-    {&dspFftKernelsInverse_L0, &dspFftKernelsInverse_L0, &dspFftKernelsInverse_L0, &dspFftKernelsInverse_L0,
+    {&dspFftKernelsInverse_L0, &dspFftKernelsInverse_L2, &dspFftKernelsInverse_L3, &dspFftKernelsInverse_L4,
      &dspFftKernelsInverse_L5, &dspFftKernelsInverse_L6},
 };
 

@@ -21,6 +21,16 @@ LastPass* const fft::dspFftCoreInverseExtraPassA_L2 = lastPassToInterleaved<Sse:
 SplitLastPass* const fft::dspFftCoreForwardExtraPassB_L2 = lastPassToSeparate<Sse::Vector, forward>;
 SplitLastPass* const fft::dspFftCoreInverseExtraPassB_L2 = lastPassToSeparate<Sse::Vector, inverse>;
 
+// The pieces that the transforms above are made of.
+constexpr auto& dspFftRecombineForward_L2 = recombine<Level2, forward>;
+constexpr auto& dspFftRecombineInverse_L2 = recombine<Level2, inverse>;
+constexpr auto& dspFftBlockedForward_L2 = blockedTransform<Level2, forward>;
+constexpr auto& dspFftBlockedInverse_L2 = blockedTransform<Level2, inverse>;
+constexpr auto& dspFftBlockedPassForward_L2 = outerPass<Level2::Vector, forward>;
+constexpr auto& dspFftBlockedPassInverse_L2 = outerPass<Level2::Vector, inverse>;
+constexpr auto& dspFftTileGather_L2 = gatherTile<Level2::Vector>;
+constexpr auto& dspFftTileScatter_L2 = scatterTile<Level2::Vector>;
+
 DspStatus dspFftGetSizeReal_L2(int32_t order, int32_t flag, int32_t, int32_t* specSize, int32_t* initSize,
                                int32_t* workSize) {
     return getSizes(Level2::kPlan, Kind::real, order, flag, specSize, initSize, workSize);

@@ -1,4 +1,5 @@
 #include "kernels/fft/bodies.h"
+#include "kernels/fft/core.h"
 #include "kernels/fft/setup.h"
 #include "kernels/fft/transforms.h"
 
@@ -6,6 +7,16 @@ namespace dsp {
 
 using namespace fft;
 using enum Direction;
+
+// The pieces that the transforms above are made of.
+constexpr auto& dspFftRecombineForward_L3 = recombine<Level3, forward>;
+constexpr auto& dspFftRecombineInverse_L3 = recombine<Level3, inverse>;
+constexpr auto& dspFftBlockedForward_L3 = blockedTransform<Level3, forward>;
+constexpr auto& dspFftBlockedInverse_L3 = blockedTransform<Level3, inverse>;
+constexpr auto& dspFftBlockedPassForward_L3 = outerPass<Level3::Vector, forward>;
+constexpr auto& dspFftBlockedPassInverse_L3 = outerPass<Level3::Vector, inverse>;
+constexpr auto& dspFftTileGather_L3 = gatherTile<Level3::Vector>;
+constexpr auto& dspFftTileScatter_L3 = scatterTile<Level3::Vector>;
 
 DspStatus dspFftGetSizeReal_L3(int32_t order, int32_t flag, int32_t, int32_t* specSize, int32_t* initSize,
                                int32_t* workSize) {

@@ -1,4 +1,5 @@
 #include "kernels/fft/bodies.h"
+#include "kernels/fft/core.h"
 #include "kernels/fft/setup.h"
 #include "kernels/fft/transforms.h"
 
@@ -6,6 +7,16 @@ namespace dsp {
 
 using namespace fft;
 using enum Direction;
+
+// The pieces that the transforms above are made of.
+constexpr auto& dspFftRecombineForward_L4 = recombine<Level4, forward>;
+constexpr auto& dspFftRecombineInverse_L4 = recombine<Level4, inverse>;
+constexpr auto& dspFftBlockedForward_L4 = blockedTransform<Level4, forward>;
+constexpr auto& dspFftBlockedInverse_L4 = blockedTransform<Level4, inverse>;
+constexpr auto& dspFftBlockedPassForward_L4 = outerPass<Level4::Vector, forward>;
+constexpr auto& dspFftBlockedPassInverse_L4 = outerPass<Level4::Vector, inverse>;
+constexpr auto& dspFftTileGather_L4 = gatherTile<Level4::Vector>;
+constexpr auto& dspFftTileScatter_L4 = scatterTile<Level4::Vector>;
 
 DspStatus dspFftGetSizeReal_L4(int32_t order, int32_t flag, int32_t, int32_t* specSize, int32_t* initSize,
                                int32_t* workSize) {

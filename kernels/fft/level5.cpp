@@ -13,6 +13,22 @@ Core* const fft::dspFftCoreInverse_L5 = core<Level5, inverse>;
 InPlaceCore* const fft::dspFftCoreForwardInPlace_L5 = inPlaceCore<Level5, forward>;
 InPlaceCore* const fft::dspFftCoreInverseInPlace_L5 = inPlaceCore<Level5, inverse>;
 
+// The pieces that the transforms above are made of.
+constexpr auto& dspFftRecombineForward_L5 = recombine<Level5, forward>;
+constexpr auto& dspFftRecombineInverse_L5 = recombine<Level5, inverse>;
+constexpr auto& dspFftBlockedForward_L5 = blockedTransform<Level5, forward>;
+constexpr auto& dspFftBlockedInverse_L5 = blockedTransform<Level5, inverse>;
+constexpr auto& dspFftBlockedPassForward_L5 = outerPass<Level5::Vector, forward>;
+constexpr auto& dspFftBlockedPassInverse_L5 = outerPass<Level5::Vector, inverse>;
+constexpr auto& dspFftTileGather_L5 = gatherTile<Level5::Vector>;
+constexpr auto& dspFftTileScatter_L5 = scatterTile<Level5::Vector>;
+constexpr auto& dspFftCoreLeaf16_L5 = twoBlockLeafPass<Level5::Vector, forward>;
+constexpr auto& dspFftCoreInverseLeaf16_L5 = twoBlockLeafPass<Level5::Vector, inverse>;
+constexpr auto& dspFftCoreLeaf32_L5 = leafPass<Level5::Vector, forward>;
+constexpr auto& dspFftCoreInverseLeaf32_L5 = leafPass<Level5::Vector, inverse>;
+constexpr auto& dspFftCoreRadix4Pass_L5 = radix4Pass<Level5::Vector, forward>;
+constexpr auto& dspFftCoreInverseRadix4Pass_L5 = radix4Pass<Level5::Vector, inverse>;
+
 DspStatus dspFftGetSizeReal_L5(int32_t order, int32_t flag, int32_t, int32_t* specSize, int32_t* initSize,
                                int32_t* workSize) {
     return getSizes(Level5::kPlan, Kind::real, order, flag, specSize, initSize, workSize);

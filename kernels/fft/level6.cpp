@@ -13,6 +13,22 @@ Core* const fft::dspFftCoreInverse_L6 = core<Level6, inverse>;
 InPlaceCore* const fft::dspFftCoreForwardInPlace_L6 = inPlaceCore<Level6, forward>;
 InPlaceCore* const fft::dspFftCoreInverseInPlace_L6 = inPlaceCore<Level6, inverse>;
 
+// The pieces that the transforms above are made of.
+constexpr auto& dspFftRecombineForward_L6 = recombine<Level6, forward>;
+constexpr auto& dspFftRecombineInverse_L6 = recombine<Level6, inverse>; // with the arithmetic of level 5
+constexpr auto& dspFftBlockedForward_L6 = blockedTransform<Level6, forward>;
+constexpr auto& dspFftBlockedInverse_L6 = blockedTransform<Level6, inverse>;
+constexpr auto& dspFftBlockedPassForward_L6 = outerPass<Level6::Vector, forward>;
+constexpr auto& dspFftBlockedPassInverse_L6 = outerPass<Level6::Vector, inverse>;
+constexpr auto& dspFftTileGather_L6 = gatherTile<Level6::Vector>;
+constexpr auto& dspFftTileScatter_L6 = scatterTile<Level6::Vector>;
+constexpr auto& dspFftCoreLeaf16_L6 = twoBlockLeafPass<Level6::Vector, forward>;
+constexpr auto& dspFftCoreInverseLeaf16_L6 = twoBlockLeafPass<Level6::Vector, inverse>;
+constexpr auto& dspFftCoreLeaf32_L6 = leafPass<Level6::Vector, forward>;
+constexpr auto& dspFftCoreInverseLeaf32_L6 = leafPass<Level6::Vector, inverse>;
+constexpr auto& dspFftCoreRadix4Pass_L6 = radix4Pass<Level6::Vector, forward>;
+constexpr auto& dspFftCoreInverseRadix4Pass_L6 = radix4Pass<Level6::Vector, inverse>;
+
 DspStatus dspFftGetSizeReal_L6(int32_t order, int32_t flag, int32_t, int32_t* specSize, int32_t* initSize,
                                int32_t* workSize) {
     return getSizes(Level6::kPlan, Kind::real, order, flag, specSize, initSize, workSize);

@@ -1,4 +1,10 @@
-// How the levels differ in the FFT.
+// How the levels differ in the FFT: each level's plan of paths and table layouts, its vectors (four or eight lanes,
+// fused multiply-add at level 6 alone), and the cores and scaling that it runs.
+//
+// The blocks of small kernels are filled slot by slot in small_level<N>.cpp. Levels 2 and 3 compile the baseline's
+// arithmetic anew and keep the baseline's kernels where not even the instructions would change; level 4 holds those of
+// levels 0 and 2 but for a scaled real inverse of 32 points; level 5 adds eight-lane complex kernels up to 64 points;
+// level 6 fuses from 16 points up and holds level 5's kernels below.
 #pragma once
 
 #include "kernels/fft/aliases.h"

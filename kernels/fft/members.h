@@ -11,9 +11,12 @@ enum class Layout : int32_t { grouped = 0, interleaved = 1 };
 
 // Small kernels, by order. Real ones work on a PackedSpectrum.
 
+using SmallKernel = void(const float* src, float* dst);
+using ScaledSmallKernel = void(const float* src, float* dst, float factor);
+
 struct KernelFamily {
-    void (*plain[7])(const float* src, float* dst);
-    void (*scaled[7])(const float* src, float* dst, float factor);
+    SmallKernel* plain[7];
+    ScaledSmallKernel* scaled[7];
 };
 
 struct KernelBlock {
@@ -21,8 +24,60 @@ struct KernelBlock {
     KernelFamily complex; ///< up to order 5, with eight lanes up to 6
 };
 
-extern const KernelBlock dspFftKernelsForward_L0, dspFftKernelsForward_L5, dspFftKernelsForward_L6;
-extern const KernelBlock dspFftKernelsInverse_L0, dspFftKernelsInverse_L5, dspFftKernelsInverse_L6;
+// Each level's kernels; a level's block holds those of an earlier level where it would compute the same.
+SmallKernel dspFftKernelReal0_L0, dspFftKernelReal1_L0, dspFftKernelRealFwd2_L0, dspFftKernelRealFwd3_L0,
+    dspFftKernelRealFwd4_L0, dspFftKernelRealFwd5_L0, dspFftKernelRealInv2_L0, dspFftKernelRealInv3_L0,
+    dspFftKernelRealInv4_L0, dspFftKernelRealInv5_L0, dspFftKernelComplex0_L0, dspFftKernelComplex1_L0,
+    dspFftKernelComplexFwd2_L0, dspFftKernelComplexFwd3_L0, dspFftKernelComplexFwd4_L0, dspFftKernelComplexFwd5_L0,
+    dspFftKernelComplexInv2_L0, dspFftKernelComplexInv3_L0, dspFftKernelComplexInv4_L0, dspFftKernelComplexInv5_L0;
+ScaledSmallKernel dspFftKernelReal0Scaled_L0, dspFftKernelReal1Scaled_L0, dspFftKernelRealFwd2Scaled_L0,
+    dspFftKernelRealFwd3Scaled_L0, dspFftKernelRealFwd4Scaled_L0, dspFftKernelRealFwd5Scaled_L0,
+    dspFftKernelRealInv2Scaled_L0, dspFftKernelRealInv3Scaled_L0, dspFftKernelRealInv4Scaled_L0,
+    dspFftKernelRealInv5Scaled_L0, dspFftKernelComplex0Scaled_L0, dspFftKernelComplex1Scaled_L0,
+    dspFftKernelComplexFwd2Scaled_L0, dspFftKernelComplexFwd3Scaled_L0, dspFftKernelComplexFwd4Scaled_L0,
+    dspFftKernelComplexFwd5Scaled_L0, dspFftKernelComplexInv2Scaled_L0, dspFftKernelComplexInv3Scaled_L0,
+    dspFftKernelComplexInv4Scaled_L0, dspFftKernelComplexInv5Scaled_L0;
+SmallKernel dspFftKernelRealFwd3_L2, dspFftKernelRealFwd5_L2, dspFftKernelComplexFwd4_L2, dspFftKernelComplexFwd5_L2,
+    dspFftKernelComplexInv4_L2, dspFftKernelComplexInv5_L2;
+ScaledSmallKernel dspFftKernelRealFwd3Scaled_L2, dspFftKernelRealFwd5Scaled_L2, dspFftKernelComplexFwd4Scaled_L2,
+    dspFftKernelComplexFwd5Scaled_L2, dspFftKernelComplexInv4Scaled_L2, dspFftKernelComplexInv5Scaled_L2;
+SmallKernel dspFftKernelReal1_L3, dspFftKernelRealFwd3_L3, dspFftKernelRealFwd4_L3, dspFftKernelRealFwd5_L3,
+    dspFftKernelRealInv2_L3, dspFftKernelRealInv3_L3, dspFftKernelRealInv4_L3, dspFftKernelRealInv5_L3,
+    dspFftKernelComplex1_L3, dspFftKernelComplexFwd2_L3, dspFftKernelComplexFwd3_L3, dspFftKernelComplexFwd4_L3,
+    dspFftKernelComplexFwd5_L3, dspFftKernelComplexInv4_L3, dspFftKernelComplexInv5_L3;
+ScaledSmallKernel dspFftKernelReal1Scaled_L3, dspFftKernelRealFwd2Scaled_L3, dspFftKernelRealFwd3Scaled_L3,
+    dspFftKernelRealFwd4Scaled_L3, dspFftKernelRealFwd5Scaled_L3, dspFftKernelRealInv2Scaled_L3,
+    dspFftKernelRealInv3Scaled_L3, dspFftKernelRealInv4Scaled_L3, dspFftKernelRealInv5Scaled_L3,
+    dspFftKernelComplex0Scaled_L3, dspFftKernelComplex1Scaled_L3, dspFftKernelComplexFwd2Scaled_L3,
+    dspFftKernelComplexFwd3Scaled_L3, dspFftKernelComplexFwd4Scaled_L3, dspFftKernelComplexFwd5Scaled_L3,
+    dspFftKernelComplexInv4Scaled_L3, dspFftKernelComplexInv5Scaled_L3;
+ScaledSmallKernel dspFftKernelRealInv5Scaled_L4;
+SmallKernel dspFftKernelReal1_L5, dspFftKernelRealFwd2_L5, dspFftKernelRealFwd3_L5, dspFftKernelRealFwd4_L5,
+    dspFftKernelRealFwd5_L5, dspFftKernelRealInv2_L5, dspFftKernelRealInv3_L5, dspFftKernelRealInv4_L5,
+    dspFftKernelRealInv5_L5, dspFftKernelComplex1_L5, dspFftKernelComplexFwd2_L5, dspFftKernelComplexFwd3_L5,
+    dspFftKernelComplexFwd4_L5, dspFftKernelComplexFwd5_L5, dspFftKernelComplexFwd6_L5, dspFftKernelComplexInv2_L5,
+    dspFftKernelComplexInv3_L5, dspFftKernelComplexInv4_L5, dspFftKernelComplexInv5_L5, dspFftKernelComplexInv6_L5;
+ScaledSmallKernel dspFftKernelReal0Scaled_L5, dspFftKernelReal1Scaled_L5, dspFftKernelRealFwd2Scaled_L5,
+    dspFftKernelRealFwd3Scaled_L5, dspFftKernelRealFwd4Scaled_L5, dspFftKernelRealFwd5Scaled_L5,
+    dspFftKernelRealInv2Scaled_L5, dspFftKernelRealInv3Scaled_L5, dspFftKernelRealInv4Scaled_L5,
+    dspFftKernelRealInv5Scaled_L5, dspFftKernelComplex0Scaled_L5, dspFftKernelComplex1Scaled_L5,
+    dspFftKernelComplexFwd2Scaled_L5, dspFftKernelComplexFwd3Scaled_L5, dspFftKernelComplexFwd4Scaled_L5,
+    dspFftKernelComplexFwd5Scaled_L5, dspFftKernelComplexFwd6Scaled_L5, dspFftKernelComplexInv2Scaled_L5,
+    dspFftKernelComplexInv3Scaled_L5, dspFftKernelComplexInv4Scaled_L5, dspFftKernelComplexInv5Scaled_L5,
+    dspFftKernelComplexInv6Scaled_L5;
+SmallKernel dspFftKernelRealFwd4_L6, dspFftKernelRealFwd5_L6, dspFftKernelRealInv2_L6, dspFftKernelRealInv3_L6,
+    dspFftKernelRealInv4_L6, dspFftKernelRealInv5_L6, dspFftKernelComplexFwd4_L6, dspFftKernelComplexFwd5_L6,
+    dspFftKernelComplexFwd6_L6, dspFftKernelComplexInv4_L6, dspFftKernelComplexInv5_L6, dspFftKernelComplexInv6_L6;
+ScaledSmallKernel dspFftKernelRealFwd4Scaled_L6, dspFftKernelRealFwd5Scaled_L6, dspFftKernelRealInv3Scaled_L6,
+    dspFftKernelRealInv4Scaled_L6, dspFftKernelRealInv5Scaled_L6, dspFftKernelComplexFwd4Scaled_L6,
+    dspFftKernelComplexFwd5Scaled_L6, dspFftKernelComplexFwd6Scaled_L6, dspFftKernelComplexInv4Scaled_L6,
+    dspFftKernelComplexInv5Scaled_L6, dspFftKernelComplexInv6Scaled_L6;
+
+extern const KernelBlock dspFftKernelsForward_L0, dspFftKernelsForward_L2, dspFftKernelsForward_L3,
+    dspFftKernelsForward_L5, dspFftKernelsForward_L6;
+extern const KernelBlock dspFftKernelsInverse_L0, dspFftKernelsInverse_L2, dspFftKernelsInverse_L3,
+    dspFftKernelsInverse_L4, dspFftKernelsInverse_L5, dspFftKernelsInverse_L6;
+inline constexpr auto& dspFftKernelsForward_L4 = dspFftKernelsForward_L2;
 
 /// By direction, then for the levels 0, 2, 3, 4, 5 and 6.
 extern const KernelBlock* const dspFftKernelTable[2][6];

@@ -56,8 +56,7 @@ void runComplex(const Record& record, const float* src, float* dst, int32_t orde
                                record.bitReverseTable.alwaysIn(&record), work);
         scaleIfAsked<Level, direction>(record, dst, order);
     } else {
-        reverseBits<Level>(record, src, dst, order, work);
-        transformReversed<Level, direction>(record, dst, order, 0, work);
+        blockedTransform<Level, direction>(record, src, dst, order, work);
     }
 }
 

@@ -16,6 +16,8 @@ decltype(dspFill) dspFill_L0, dspFill_L2, dspFill_L4, dspFill_L5, dspFill_L6;
 decltype(dspCopy) dspCopy_L0, dspCopy_L2, dspCopy_L4, dspCopy_L5, dspCopy_L6;
 ZeroBody dspZero_L0, dspZero_L2, dspZero_L4, dspZero_L5, dspZero_L6;
 MoveBody dspMove_L0, dspMove_L2, dspMove_L4, dspMove_L5, dspMove_L6;
+/// Level 2's transforms clear with the kernel that its float clearing uses.
+inline constexpr auto& dspZeroFft_L2 = dspZero_L2;
 ZeroBytesBody dspZeroBytes_L0, dspZeroBytes_L2, dspZeroBytes_L3, dspZeroBytes_L4, dspZeroBytes_L5, dspZeroBytes_L6;
 CopyBytesBody dspCopyBytes_L0, dspCopyBytes_L2, dspCopyBytes_L3, dspCopyBytes_L4, dspCopyBytes_L5, dspCopyBytes_L6;
 

@@ -82,21 +82,35 @@ void copyBackward(const void* src, void* dst, size_t bytes) {
     copyAround<Level, copyVectors<Level, Order::backward, Stores::aligned>>(src, dst, bytes);
 }
 
+inline bool alignsWith(const void* src, const void* dst) {
+    return (reinterpret_cast<uintptr_t>(src) - reinterpret_cast<uintptr_t>(dst)) % 16 == 0;
+}
+
 /// A load waits for an earlier store with the same offset in its page. Going backward avoids that, unless the source
-/// lies just above the destination.
+/// lies just above the destination in its page.
 inline bool isFasterBackward(const void* src, const void* dst) {
-    constexpr uintptr_t kPageBytes = 4096, kJustAbove = 160;
-    const uintptr_t distance = (reinterpret_cast<uintptr_t>(src) - reinterpret_cast<uintptr_t>(dst)) % kPageBytes;
-    return distance % 16 == 0 && (distance == 0 || distance > kJustAbove);
+    constexpr intptr_t kPageBytes = 4096, kJustAbove = 160;
+    const uintptr_t head = bytesToAlignment(dst, 16);
+    const auto pageOffset = [head](const void* p) {
+        return static_cast<intptr_t>((reinterpret_cast<uintptr_t>(p) + head) % kPageBytes);
+    };
+    const intptr_t d = pageOffset(src) - pageOffset(dst);
+    return alignsWith(src, dst) && !((d > 0 && d <= kJustAbove) || d < kJustAbove - kPageBytes);
 }
 
 inline bool liesBelow(const void* a, const void* b) {
     return reinterpret_cast<uintptr_t>(a) < reinterpret_cast<uintptr_t>(b);
 }
 
+/// Where the head of a copy by page offsets brings the source into line as well, that copy is never streamed.
+template <class Level>
+bool mayStream(const void* src, const void* dst) {
+    return !Level::kCopiesByPageOffset || isAligned(dst, 16) || !alignsWith(src, dst);
+}
+
 template <class Level>
 void copy(const void* src, void* dst, size_t bytes) {
-    if (Level::kStreamCopy.applies(bytes))
+    if (mayStream<Level>(src, dst) && Level::kStreamCopy.applies(bytes))
         copyAround<Level, streamVectors<Level>>(src, dst, bytes);
     else if (Level::kCopiesByPageOffset && isFasterBackward(src, dst))
         copyBackward<Level>(src, dst, bytes);

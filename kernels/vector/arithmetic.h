@@ -110,7 +110,11 @@ DspStatus mulConst(const float* src, float value, float* dst, int32_t len) {
         return Level::copy(src, dst, len);
     if (value == 0)
         return Level::zero(dst, len);
-    combine<Level, LargeArrays::stream, 2>(Elements{src}, Constant{value}, dst, len, kProduct);
+    // Only a source that the destination's alignment aligns as well goes past the caches.
+    if (keepsInStep<typename Level::Vector>(src, dst))
+        combine<Level, LargeArrays::stream, 2>(Elements{src}, Constant{value}, dst, len, kProduct);
+    else
+        combine<Level, LargeArrays::nothing, 2>(Elements{src}, Constant{value}, dst, len, kProduct);
     return kDspOk;
 }
 

@@ -59,6 +59,12 @@ struct Level6 : AvxFma {
     static constexpr bool kScaledRamp = true;
 };
 
+/// Whether `a` is aligned to whole vectors wherever `b` is.
+template <class V>
+bool keepsInStep(const void* a, const void* b) {
+    return (reinterpret_cast<uintptr_t>(a) - reinterpret_cast<uintptr_t>(b)) % sizeof(V) == 0;
+}
+
 template <class Level>
 bool exceedsCaches(ptrdiff_t floatsPerArray, int32_t arrayCount) {
     return Level::kCachedBytes > 0 && floatsPerArray > Level::kCachedBytes / (arrayCount * int32_t{sizeof(float)});

@@ -28,7 +28,7 @@ void multiplyByConstant(const float* src, DspComplex c, float* dst, ptrdiff_t fl
     };
 
     const bool alignable = isAligned(dst, sizeof c) && floats >= V::kLanes;
-    const bool streams = alignable && exceedsCaches<Level>(floats, 2);
+    const bool streams = alignable && keepsInStep<V>(src, dst) && exceedsCaches<Level>(floats, 2);
     ptrdiff_t done = alignable ? floatsToAlignment<V>(dst, V::kLanes) : 0;
     multiplyFew(0, done);
     for (; floats - done >= V::kLanes; done += V::kLanes) {

@@ -50,9 +50,11 @@ TEST_P(SmallKernels, GiveTheBitsOfTheBaselineWhereTheArithmeticIsTheSame) {
         const auto expectSame = [&](KernelFamily KernelBlock::*family, int floats, int lastOrder) {
             for (int order = 0; order <= lastOrder; ++order) {
                 const Signal input = noise(floats << order);
-                EXPECT_TRUE(sameBits(run((block(direction).*family).scaled[order], input, 0.3f),
-                                     run((block(direction, 0).*family).scaled[order], input, 0.3f)))
+                const KernelFamily &own = block(direction).*family, &baseline = block(direction, 0).*family;
+                EXPECT_TRUE(sameBits(run(own.plain[order], input), run(baseline.plain[order], input)))
                     << "order " << order;
+                EXPECT_TRUE(sameBits(run(own.scaled[order], input, 0.3f), run(baseline.scaled[order], input, 0.3f)))
+                    << "order " << order << ", scaled";
             }
         };
         expectSame(&KernelBlock::real, 1, level() == 6 ? 3 : 5);
@@ -70,6 +72,8 @@ TEST_P(SmallKernels, TheInverseIsExactlyTheConjugateOfTheForwardTransform) {
         const Signal input = noise(2 << order);
         EXPECT_EQ(run(block(Direction::inverse).complex.plain[order], input),
                   conjugated(run(block(Direction::forward).complex.plain[order], conjugated(input))));
+        EXPECT_EQ(run(block(Direction::inverse).complex.scaled[order], input, 0.3f),
+                  conjugated(run(block(Direction::forward).complex.scaled[order], conjugated(input), 0.3f)));
     }
 }
 

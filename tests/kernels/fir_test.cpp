@@ -128,6 +128,15 @@ TEST_P(Fir, StatesHaveTheirLevelsSizesAndThresholds) {
     EXPECT_EQ(stateSize(1), wide ? 17856 : level() >= 2 ? 16704 : 16640);
     EXPECT_EQ(stateSize(63), wide ? 24016 : level() >= 2 ? 19680 : 18592);
     EXPECT_EQ(Filter(Signal(10)).state->directThreshold, wide ? 17 : 13);
+    if (level() >= 2) {
+        // With the parts of a transform of 256 points: a record of 2496 bytes, a work buffer of 1088, two blocks.
+        EXPECT_EQ(stateSize(64), (wide ? 24336 : 19680) + 2496 + 1088 + 2 * 1024);
+    }
+    if (wide) {
+        EXPECT_EQ(stateSize(8), 18512);
+        for (const auto& [tapsLen, threshold] : {std::pair{1, 9}, {8, 9}, {9, 17}, {16, 17}, {64, 65}})
+            EXPECT_EQ(Filter(Signal(tapsLen)).state->directThreshold, threshold) << tapsLen << " taps";
+    }
     for (const auto& [tapsLen, fftLen] : {std::pair{63, -1}, {64, 256}, {127, 256}, {128, 512}, {4096, 16384}})
         EXPECT_EQ(Filter(Signal(tapsLen)).state->fftLen, fftLen);
 }

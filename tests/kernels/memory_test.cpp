@@ -92,6 +92,23 @@ TEST_P(Memory, WritesTheSameBytesPastTheCaches) {
     expectCopies((1 << 20) + 52, 5, 4);
 }
 
+// Level 4 copies from the end unless the source lies just above the destination in its page.
+TEST_P(Memory, CopiesAlikeWhateverThePageOffsets) {
+    constexpr int32_t kPage = 4096, kBytes = 3 * kPage + 72, kSrcStart = 4 * kPage;
+    const Bytes original = randomBytes(kBytes);
+    for (const int32_t distance : {0, 16, 160, 176, 3936 - kPage, 3952 - kPage, 8, 1}) {
+        Bytes area = randomBytes(10 * kPage);
+        const size_t pageStart = -reinterpret_cast<uintptr_t>(area.data()) % kPage;
+        uint8_t* dst = area.data() + pageStart + std::max(-distance, 0);
+        uint8_t* src = area.data() + pageStart + kSrcStart + std::max(distance, 0);
+        std::ranges::copy(original, src);
+        Bytes expected = area;
+        std::ranges::copy(original, expected.begin() + (dst - area.data()));
+        bodies.copyBytes(src, dst, kBytes);
+        EXPECT_TRUE(area == expected) << distance;
+    }
+}
+
 TEST_P(Memory, MovesOverlappingRegionsInBothDirections) {
     constexpr int32_t kCentre = 200;
     for (const int32_t len : {1, 2, 3, 4, 7, 8, 9, 16, 17, 33, 100, 8191, 8192}) {

@@ -28,7 +28,8 @@ constexpr Window kWindows[] = {
 
 TEST_P(Windows, FollowTheirFormulasInPlaceOrNot) {
     for (const Window& window : kWindows)
-        for (const int32_t len : {3, 4, 5, 7, 8, 9, 14, 16, 19, 31, 225, 1023, 1025, 1026, 1279, 1281, 1282, 8191}) {
+        for (const int32_t len :
+             {3, 4, 5, 7, 8, 9, 14, 16, 18, 19, 31, 224, 225, 1023, 1025, 1026, 1279, 1281, 1282, 8191}) {
             const Signal input = test::noise(len);
             Signal expected(len);
             for (int32_t i = 0; i < len; ++i)
