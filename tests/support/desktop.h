@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace test {
 
@@ -76,6 +77,8 @@ public:
     }
 
     gui::CColor pixel(gui::CPoint where);
+    /// Row by row.
+    std::vector<gui::CColor> pixels(const gui::CRect& area);
     /// As PNG.
     void saveScreenshot(const std::filesystem::path& file);
 

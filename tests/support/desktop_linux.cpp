@@ -179,6 +179,17 @@ gui::CColor HostWindow::pixel(gui::CPoint where) {
     return gui::CColor::ofPixel(XGetPixel(image.get(), 0, 0));
 }
 
+std::vector<gui::CColor> HostWindow::pixels(const gui::CRect& area) {
+    settle();
+    const auto image = native_->capture(area);
+    std::vector<gui::CColor> colours;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
+            colours.push_back(gui::CColor::ofPixel(XGetPixel(image.get(), x, y)));
+    }
+    return colours;
+}
+
 void HostWindow::saveScreenshot(const std::filesystem::path& file) {
     settle();
     const auto image = native_->capture(gui::CRect::at({}, native_->size));
