@@ -69,6 +69,7 @@ AdaptiveEditor::AdaptiveEditor(AdaptivePlugin& plugin, const EditorTable& table)
     : TesVSTEditor(plugin, table.skin), plugin_(plugin), table_(table) {}
 
 void AdaptiveEditor::build() {
+    meters_ = {};
     // First, so that every view below shows the same readings.
     controls().onRefresh([this] { takeReadings(); });
     buildFilter();
@@ -118,8 +119,15 @@ void AdaptiveEditor::buildGate() {
     }
 }
 
+// A host may change the channels while the window is open, so both sets are there and one is shown.
 void AdaptiveEditor::buildMeters() {
-    const auto& places = inputChannelCount() > 1 ? table_.stereoMeters : table_.monoMeters;
+    for (const bool stereo : {false, true}) {
+        controls().page([this, stereo] { return (inputChannelCount() > 1) == stereo; },
+                        [&] { addMeters(stereo ? table_.stereoMeters : table_.monoMeters); });
+    }
+}
+
+void AdaptiveEditor::addMeters(std::span<const MeterPlace> places) {
     for (size_t index = 0; index < places.size(); ++index) {
         const MeterPlace& place = places[index];
         auto& meter = controls().add<Bargraph>(place.bar);
@@ -178,9 +186,14 @@ void AdaptiveEditor::buildTapGraph() {
 void AdaptiveEditor::buildTapControls() {
     controls().menu(kGraphZoomMenu, kMenu, {"1x", "2x", "4x", "8x", "16x", "32x"}, parameter(table_.graphZoom));
     if (const auto& menu = table_.graphChannel) {
-        std::vector<std::string> entries{"Left Only", "Right Only"};
-        entries.resize(inputChannelCount());
-        controls().menu(menu->origin, kMenu, std::move(entries), parameter(menu->parameter));
+        for (const bool stereo : {false, true}) {
+            controls().page([this, stereo] { return (inputChannelCount() > 1) == stereo; },
+                            [&] {
+                                std::vector<std::string> entries{"Left Only", "Right Only"};
+                                entries.resize(stereo ? 2 : 1);
+                                controls().menu(menu->origin, kMenu, std::move(entries), parameter(menu->parameter));
+                            });
+        }
     }
     const Value tracked = parameter(table_.trackTapPeak);
     controls().toggle(kTapPeakSwitch, kPeakSwitch, tracked);

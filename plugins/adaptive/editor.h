@@ -66,6 +66,7 @@ private:
     void buildFilter();
     void buildGate();
     void buildMeters();
+    void addMeters(std::span<const MeterPlace> places);
     void buildOutput();
     void buildTapGraph();
     void buildTapControls();

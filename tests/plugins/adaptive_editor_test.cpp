@@ -210,6 +210,15 @@ TEST(AdaptiveEditors, AMonoPredictorHasOneMeterOneLightAndOneChannelOfTaps) {
     EXPECT_TRUE(readTextFile(folder.path() / "tarquel_coeffs1.txt"));
     EXPECT_FALSE(readTextFile(folder.path() / "tarquel_coeffs2.txt"));
     window.photograph("solvaro-mono");
+
+    // The host makes it stereo while the window is open.
+    plugin.setChannelCount(2);
+    plugin.stream(Stereo{test::sine(kSecond, 500, 16000), Signal(kSecond)});
+    window.settle();
+    EXPECT_EQ(window.pixel({931, 430}), gui::kGreen);
+    EXPECT_EQ(window.pixel({941, 430}), gui::kBlack);
+    window.choose(kTapChannelMenu, 1);
+    EXPECT_EQ(plugin.get("coefsel"), 1);
 }
 
 TEST(AdaptiveEditors, EachSoundsWithItsWindowOpenAsItsHeadlessTwin) {

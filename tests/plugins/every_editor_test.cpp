@@ -47,4 +47,33 @@ std::vector<std::string> editorBuilds() {
 
 INSTANTIATE_TEST_SUITE_P(, EveryEditor, testing::ValuesIn(editorBuilds()), test::deliverableName);
 
+TEST(AllEditors, AreOpenTogetherWhileAudioRunsThroughEach) {
+    const test::DataFolder folder;
+    test::Desktop desktop;
+    std::vector<std::unique_ptr<test::Plugin>> plugins;
+    std::vector<std::unique_ptr<test::HostWindow>> windows;
+    for (const std::string& name : editorBuilds()) {
+        plugins.push_back(std::make_unique<test::Plugin>(name));
+        windows.push_back(std::make_unique<test::HostWindow>(desktop, gui::CSize{1000, 600}, [] {}));
+    }
+    std::atomic<bool> running = true;
+    std::vector<std::jthread> audio;
+    for (const auto& plugin : plugins)
+        audio.emplace_back([&running, &plugin = *plugin] {
+            while (running)
+                plugin.stream(test::noise(512));
+        });
+    for (int round = 0; round < 10; ++round) {
+        for (size_t i = 0; i < plugins.size(); ++i)
+            EXPECT_EQ(plugins[i]->send({.opcode = vst::effEditOpen, .data = windows[i]->handle()}), 1);
+        for (int idle = 0; idle < 5; ++idle) {
+            for (const auto& plugin : plugins)
+                plugin->send({vst::effEditIdle});
+        }
+        for (const auto& plugin : plugins)
+            plugin->send({vst::effEditClose});
+    }
+    running = false;
+}
+
 } // namespace
