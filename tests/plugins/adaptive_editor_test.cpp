@@ -1,5 +1,6 @@
 // The canceller's and the predictor's windows, driven by pointer and keys, and checked in the audio, the coefficient
 // file and the pixels of the taps, meters and lights.
+#include "framework/number_text.h"
 #include "framework/text_file.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/open_editor.h"
@@ -121,6 +122,67 @@ TEST(AdaptiveEditors, TheCancellersFieldsAndMenusApplyWhatTheyShow) {
               "256 40 Ref Dly -48 7");
     EXPECT_EQ(plugin.latency(), 2048);
     window.photograph("duonull-fields");
+}
+
+/// A gesture on one control, and what its parameter shows afterwards: the host's text, or else the value.
+struct Step {
+    std::function<void(test::HostWindow&)> gesture;
+    const char* parameter;
+    const char* shows;
+};
+
+std::function<void(test::HostWindow&)> click(CPoint where) {
+    return [where](test::HostWindow& window) { window.click(where); };
+}
+std::function<void(test::HostWindow&)> drag(CPoint from, CPoint to) {
+    return [from, to](test::HostWindow& window) { window.drag(from, to); };
+}
+std::function<void(test::HostWindow&)> choose(CRect menu, int index) {
+    return [menu, index](test::HostWindow& window) { window.choose(menu, index); };
+}
+
+void expectEveryStepApplied(const char* deliverable, std::span<const Step> steps) {
+    const test::DataFolder folder;
+    test::Desktop desktop;
+    test::Plugin plugin(deliverable);
+    test::OpenEditor window(desktop, plugin);
+    for (const Step& step : steps) {
+        step.gesture(window);
+        const std::string display = plugin.display(step.parameter);
+        EXPECT_EQ(display.empty() ? tessaron::formatGeneral(plugin.get(step.parameter)) : display, step.shows)
+            << deliverable << ' ' << step.parameter;
+    }
+}
+
+TEST(AdaptiveEditors, EveryControlSetsItsParameter) {
+    // Beside the fields, menus and buttons that the other tests use.
+    const std::vector<Step> shared{
+        {click({768, 224}), "AutoNrm", "Disable"},
+        {click({542, 269}), "pkcoef", "1"},
+        {click({542, 474}), "showin", "0"},
+        {click({542, 486}), "showout", "0"},
+        {click({542, 518}), "trackpk", "1"},
+        {[](test::HostWindow& window) {
+             window.enter({569, 401}, "250");
+             window.click({625, 396});
+         },
+         "numavg", "0.025005"},
+        {choose({527, 358, 638, 375}, 2), "avgmode", "2"},
+        {choose({527, 446, 638, 463}, 2), "chsel", "2"},
+        {choose(kGraphZoomMenu, 5), "zoomlev", "5"},
+        {drag({760, 123}, {995, 123}), "Delay", "32768"},
+        {drag({760, 185}, {995, 185}), "FiltSze", "8192"},
+        {drag({760, 250}, {995, 250}), "AdaptRt", "5884"},
+        {click({812, 556}), "Resamp", "NoResmp"},
+    };
+    std::vector<Step> canceller = shared, predictor = shared;
+    canceller.insert(canceller.end(), {{drag({798, 400}, {798, 290}), "Thresh", "0"},
+                                       {drag({898, 400}, {898, 290}), "RefGain", "60"},
+                                       {click(kPredictedOutput + CPoint{7, 7}), "Output", "Reject"}});
+    predictor.insert(predictor.end(), {{drag({898, 400}, {898, 290}), "Thresh", "0"},
+                                       {click(centreOf({682, 347}, 15)), "CondAdp", "In>Thrs"}});
+    expectEveryStepApplied("DuonullVST", canceller);
+    expectEveryStepApplied("Solvaro", predictor);
 }
 
 TEST(AdaptiveEditors, AHostsChangesFromAnotherThreadShowInTheOpenWindow) {
