@@ -152,6 +152,8 @@ void expectEveryStepApplied(const char* deliverable, std::span<const Step> steps
         EXPECT_EQ(display.empty() ? tessaron::formatGeneral(plugin.get(step.parameter)) : display, step.shows)
             << deliverable << ' ' << step.parameter;
     }
+    plugin.stream(echoScene(kSecond));
+    window.photograph(std::string(deliverable) + "-every-control");
 }
 
 TEST(AdaptiveEditors, EveryControlSetsItsParameter) {
