@@ -79,6 +79,8 @@ void AdaptiveEditor::build() {
     buildTapGraph();
     buildTapControls();
     buildAnalyzerPanel({kAnalyzerLayout, table_.analyzerBitmaps, table_.analyzer});
+    // The taps in force, even while no audio runs, rather than those that the last window was shown.
+    plugin_.postReadingsNow();
 }
 
 // A length in samples, also as a time at the rate that the filter runs at.

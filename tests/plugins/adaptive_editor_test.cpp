@@ -102,7 +102,14 @@ TEST(AdaptiveEditors, TheCancellerAdaptsFreezesAndHandsItsCoefficientsToANewInst
 
     test::Plugin fresh("DuonullHeadless");
     EXPECT_LT(finalGainDb(fresh.render(input)[0], input[0]), -30);
+    {
+        // Its window shows the taps that it loaded, before any audio runs.
+        test::Plugin reopened("DuonullVST");
+        test::OpenEditor second(desktop, reopened);
+        EXPECT_NEAR(tapHeight(second), 0.6 * kTapPlot.height() / 2, 4);
+    }
     window.click(kClear);
+    EXPECT_LT(tapHeight(window), 3);
     EXPECT_GT(finalGainDb(plugin.stream(input)[0], input[0]), -1);
 }
 
@@ -232,6 +239,7 @@ TEST(AdaptiveEditors, ThePredictorShowsTheTapsOfTheChannelChosenWithAMeterAndALi
     EXPECT_EQ(window.pixel({941, 430}), gui::kGreen);
 
     window.choose(kTapChannelMenu, 1);
+    EXPECT_GT(tapHeight(window), 10);
     window.click(kPredictedOutput + CPoint{7, 7});
     EXPECT_EQ(plugin.display("Output"), "Predict");
     const Stereo output = plugin.stream(input);
