@@ -1,7 +1,8 @@
 // The window of both adaptive filters: the taps that the filter has learnt, the levels that open its gate, the spectra,
 // and the controls of the parameters that the two share. Each plug-in describes what is its own in a table.
 //
-// The audio thread leaves its readings in the plug-in's mailbox; the window takes the newest when it is idle.
+// The window belongs to the user-interface thread. The audio thread leaves its readings (taps, levels, lights) in the
+// plug-in's mailbox, and the window takes the newest when it is idle.
 #pragma once
 
 #include "editor/editor.h"

@@ -118,8 +118,11 @@ TEST(AdaptiveEditors, TheCancellersFieldsAndMenusApplyWhatTheyShow) {
     test::Desktop desktop;
     test::Plugin plugin("DuonullVST");
     test::OpenEditor window(desktop, plugin);
+    window.enter({927, 159}, "10");
+    EXPECT_EQ(plugin.display("FiltSze"), "160") << "10 ms at 16000 Hz";
     window.enter(kLengthField, "256");
     window.enter({824, 98}, "0");
+    EXPECT_EQ(plugin.get("Delay"), 1);
     window.choose(kDelayChannelMenu, 1);
     window.enter({927, 98}, "2.5");
     window.enter({823, 464}, "-48");
@@ -216,6 +219,7 @@ TEST(AdaptiveEditors, AHostsChangesFromAnotherThreadShowInTheOpenWindow) {
     EXPECT_TRUE(isOn(window, kPredictedOutput, kChosen));
 
     window.click(centreOf(condition(5), 15));
+    EXPECT_EQ(plugin.get("CondAdp"), 0.95f) << "the chosen radio stays chosen";
     window.click(centreOf(condition(2), 15));
     EXPECT_EQ(plugin.display("CondAdp"), "In<Thrs");
 }
