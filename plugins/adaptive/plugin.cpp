@@ -49,6 +49,9 @@ void AdaptivePlugin::offerReadings() {
 }
 
 void AdaptivePlugin::postReadingsNow() {
+    // A window that opens meanwhile asks for itself.
+    if (openEditor() == nullptr)
+        return;
     const Change change(*this);
     const HandOver handOver(*this);
     offerReadings();
