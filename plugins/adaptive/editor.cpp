@@ -78,7 +78,9 @@ void AdaptiveEditor::build() {
     buildOutput();
     buildTapGraph();
     buildTapControls();
-    buildAnalyzerPanel({kAnalyzerLayout, table_.analyzerBitmaps, table_.analyzer});
+    const auto [zoomIn, zoomOut, zoomReset] = table_.zoomBitmaps;
+    const AnalyzerBitmaps bitmaps{kMenu, kRocker, kInputSwitch, kOutputSwitch, kPeakSwitch, zoomIn, zoomOut, zoomReset};
+    buildAnalyzerPanel({kAnalyzerLayout, bitmaps, table_.analyzer});
     // The taps in force, even while no audio runs, rather than those that the last window was shown.
     plugin_.postReadingsNow();
 }

@@ -35,11 +35,15 @@ struct MeterPlace {
     const char* caption = nullptr; ///< below the bar
 };
 
+/// The bitmaps of the analyzer's zoom buttons, the only ones whose identifiers differ between the two skins.
+struct ZoomBitmaps {
+    int zoomIn, zoomOut, zoomReset;
+};
+
 struct EditorTable {
     const gui::Skin& skin;
     AnalyzerParameters analyzer;
-    /// The menu, the rocker and the switches are the same in both skins; the zoom buttons are not.
-    AnalyzerBitmaps analyzerBitmaps;
+    ZoomBitmaps zoomBitmaps;
 
     gui::CRect delaySlider;
     std::optional<MenuPlace> delayChannel;
