@@ -32,9 +32,15 @@ void analyzerRepaint(benchmark::State& state) {
 }
 BENCHMARK(analyzerRepaint)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
 
+// The adaptive filters' taps at their longest, set up as their windows set them up, with full-scale noise for the
+// longest lines.
 void tapGraphRepaint(benchmark::State& state) {
     gui::CFrame frame({1000, 600});
     auto& graph = frame.add<Graph>(gui::CRect{5, 83, 504, 316});
+    graph.peakByMagnitude = true;
+    graph.precision = 5;
+    graph.setUnits("", "");
+    graph.setCaption("Tap:");
     graph.setPointCount(8192);
     graph.setTrace(0, test::noise(8192));
     graph.setTraceVisible(0, true);

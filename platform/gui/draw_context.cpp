@@ -54,7 +54,8 @@ int CDrawContext::textLeft(std::string_view text, const CRect& box, const TextSt
 void COffscreenContext::drawPolyline(std::span<const CPoint> points, CColor colour) {
     const std::span<uint32_t> canvas = pixels();
     const auto plot = [&](CPoint where, int cover) {
-        if (clip_.contains(where)) {
+        // Half the steps of a line that runs straight along an axis give the neighbour nothing.
+        if (cover > 0 && clip_.contains(where)) {
             uint32_t& target = canvas[where.y * size_.width + where.x];
             target = blended(target, colour, cover);
         }

@@ -17,8 +17,7 @@ void AdaptivePlugin::processBlock(const Block& block) {
     for (const Engine& engine : engines_)
         configure(engine.filter);
     runEngines(block);
-    if (openEditor() != nullptr)
-        postReadings();
+    offerReadings();
 }
 
 void AdaptivePlugin::configure(NlmsFilter& filter) const {
@@ -44,6 +43,20 @@ void AdaptivePlugin::postReadings() {
     readings_.post();
 }
 
+void AdaptivePlugin::offerReadings() {
+    if (openEditor() != nullptr)
+        postReadings();
+}
+
+void AdaptivePlugin::postReadingsNow() {
+    // A window that opens meanwhile asks for itself.
+    if (openEditor() == nullptr)
+        return;
+    const Change change(*this);
+    const HandOver handOver(*this);
+    offerReadings();
+}
+
 void AdaptivePlugin::applyParameter(int32_t index) {
     if (index == kFilterSize)
         resize();
@@ -63,6 +76,7 @@ void AdaptivePlugin::resize() {
     const HandOver handOver(*this);
     for (const Engine& engine : engines_)
         engine.filter.setLength(integerSetting(kFilterSize));
+    offerReadings();
 }
 
 void AdaptivePlugin::clearState() {
@@ -70,6 +84,7 @@ void AdaptivePlugin::clearState() {
     const HandOver handOver(*this);
     for (const Engine& engine : engines_)
         engine.filter.reset();
+    offerReadings();
 }
 
 void AdaptivePlugin::setAdaptation(bool on) {
@@ -94,6 +109,7 @@ void AdaptivePlugin::readCoefficientFile(const Engine& engine) {
     if (const auto values = text ? parseNumbers(*text, engine.filter.length()) : std::nullopt) {
         const HandOver handOver(*this);
         engine.filter.setCoefficients(*values);
+        offerReadings();
     }
 }
 

@@ -35,8 +35,12 @@ public:
     /// What an editor's Adapt switch calls. [any thread]
     void setAdaptation(bool on) final;
 
-    /// Null unless a block was processed, with the editor open, since the last call. Valid until the next. [UI thread]
+    /// Null unless a block was processed, or the coefficients changed, with the editor open since the last call. Valid
+    /// until the next. [UI thread]
     const Readings* collectReadings() { return readings_.collect(); }
+    /// Leaves the present readings for an open editor without waiting for a block, as for a window that opens while
+    /// no audio runs. [any thread]
+    void postReadingsNow();
 
 protected:
     struct Engine {
@@ -61,7 +65,9 @@ private:
     void retune(const RateChange& change) final;
 
     void configure(NlmsFilter& filter) const;
+    /// Only while processing is kept out, since the audio thread posts too.
     void postReadings();
+    void offerReadings();
     void resize();
     void freeze();
     void readCoefficientFile(const Engine& engine);

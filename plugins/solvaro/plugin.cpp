@@ -29,6 +29,12 @@ const adaptive::NlmsFilter& TarquelVST::graphedFilter() const {
     return predictors_[channelCount() > 1 && getParameter(kGraphChannel) >= 1 ? 1 : 0];
 }
 
+void TarquelVST::applyParameter(int32_t index) {
+    AdaptivePlugin::applyParameter(index);
+    if (index == kGraphChannel)
+        postReadingsNow();
+}
+
 adaptive::Readings::Meter TarquelVST::secondMeter() const {
     return channelCount() > 1 ? gateMeter(predictors_[1]) : adaptive::Readings::Meter{};
 }

@@ -15,6 +15,7 @@ private:
     void runEngines(const Block& block) override;
     const adaptive::NlmsFilter& graphedFilter() const override;
     adaptive::Readings::Meter secondMeter() const override;
+    void applyParameter(int32_t index) override;
 
     PerChannel<NlmsPredictor> predictors_;
 };

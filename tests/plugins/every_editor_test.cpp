@@ -67,7 +67,7 @@ TEST(AllEditors, OpenAndCloseTogetherWhileEachPlugInRunsAudio) {
     // The host's own callbacks stay as they are, since the audio threads use them.
     std::vector<std::unique_ptr<test::HostWindow>> windows;
     for (const auto& plugin : plugins)
-        windows.push_back(std::make_unique<test::HostWindow>(desktop, gui::CSize{725, 600},
+        windows.push_back(std::make_unique<test::HostWindow>(desktop, gui::CSize{1000, 600},
                                                              [&plugin = *plugin] { plugin.send({vst::effEditIdle}); }));
     for (int round = 0; round < 10; ++round) {
         for (size_t i = 0; i < plugins.size(); ++i)
