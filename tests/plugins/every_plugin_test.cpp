@@ -110,13 +110,16 @@ TEST_P(EveryPlugin, HasTheDescriptorThatHostsExpect) {
 }
 
 // Hosts on Linux list one plug-in per identifier, so the customary one that Windows keeps would hide all but one.
+// The predictor names itself, so that its two builds stand for one plug-in; every other library has its own.
 TEST(Deliverables, EachHasAnIdentifierOfItsOwnThatStaysTheSame) {
+    const auto family = [](std::string name) { return name.starts_with("Solvaro") ? std::string("Solvaro") : name; };
     std::map<int32_t, std::string> owners;
     for (const std::string& deliverable : test::deliverableNames()) {
         const int32_t identifier = Plugin(deliverable).descriptor().uniqueID;
         EXPECT_EQ(Plugin(deliverable).descriptor().uniqueID, identifier) << deliverable;
         const auto [owner, isNew] = owners.emplace(identifier, deliverable);
-        EXPECT_TRUE(isNew) << deliverable << " has the identifier of " << owner->second;
+        EXPECT_TRUE(isNew || family(owner->second) == family(deliverable))
+            << deliverable << " has the identifier of " << owner->second;
     }
 }
 
