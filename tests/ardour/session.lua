@@ -37,8 +37,11 @@ local kCases = {
     Levelor = {
         { what = "a maximum gain of 0 dB raises nothing", hz = 1000, low = -20, high = 0.1 },
     },
-    -- Tracking finds hum at 60 Hz from the default fundamental.
+    -- Fundamental 45 + 955 (1 - v) = 100 Hz: its third harmonic goes, a tone between harmonics stays. Tracking
+    -- finds hum at 60 Hz from the default fundamental.
     Tineline = {
+        { what = "the comb at 100 Hz removes 300 Hz", hz = 300, values = { [0] = 1 - 55 / 955 }, high = -60 },
+        { what = "the comb at 100 Hz keeps 250 Hz", hz = 250, values = { [0] = 1 - 55 / 955 }, low = -1, high = 0.5 },
         { what = "the comb with tracking removes 60 Hz hum", hz = 60, values = { [2] = 1, [5] = 1 }, high = -40 },
     },
     -- The canceller with a silent reference has nothing to take away.
@@ -51,12 +54,11 @@ local kCases = {
     },
 }
 
--- Changes for the reopening check, made after the resample switch has rescaled the frequencies, in values that
--- Ardour passes on.
+-- Changes for the reopening check, made after the resample switch has rescaled the frequencies.
 local kChangedSettings = {
-    Tollgen = { [0] = 1, [1] = 1, [2] = 0.5, [4] = 1, [16] = 0.25 },
-    Tineline = { [1] = 1, [2] = 1, [3] = 1, [4] = 0.5 },
-    Levelor = { [8] = 0.3 },
+    Tollgen = { [0] = 0.25, [1] = 0.6, [4] = 0.9, [7] = 0.55, [8] = 0.8, [11] = 0.9, [12] = 0.95, [15] = 0.7, [18] = 0.6 },
+    Tineline = { [0] = 0.5, [1] = 0.7, [2] = 1, [3] = 0.5, [4] = 0.5 },
+    Levelor = { [3] = 0.8, [8] = 0.3 },
 }
 
 local function set(plugin, index, value, deliverable)
@@ -107,6 +109,19 @@ for _, library in ipairs(libraries) do
 end
 for identifier, name in pairs(offered) do
     if not expected[identifier] then fail("offered but not built: " .. name .. " (" .. identifier .. ")") end
+end
+
+-- Ardour passes the values that it offers to the plug-in as they are, and every value here runs from 0 to 1.
+for _, library in ipairs(libraries) do
+    local inner = ARDOUR.LuaAPI.new_plugin(session, library.name, ARDOUR.PluginType.LXVST, ""):to_insert():plugin(0)
+    for index = 0, inner:parameter_count() - 1 do
+        local _, descriptor = inner:get_parameter_descriptor(index, ARDOUR.ParameterDescriptor())
+        local range = descriptor[2]
+        if range.lower ~= 0 or range.upper ~= 1 then
+            fail(string.format("%s: Ardour offers parameter %d (%s) from %g to %g", library.deliverable, index,
+                               range.label, range.lower, range.upper))
+        end
+    end
 end
 
 -- A bus per case: tone, plug-in, meter.
