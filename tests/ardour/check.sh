@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ardour, a host that nobody here wrote, scans the Linux libraries that the build lists, offers each with its own
 # identifier, plays tones through each in a headless session and gets every parameter back from a saved session.
-# Needs the Linux build and the package ardour.
+# Needs the Linux build and the package ardour. With KEEP_ARDOUR_WORK=1 the session and Ardour's caches stay.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -21,7 +21,7 @@ mapfile -t deliverables <"$build/deliverables.txt"
 
 # Ardour keeps its caches and finds the test processors under HOME; the copies keep the build's times as they are.
 work=$(mktemp -d)
-trap '[[ -n ${KEEP_ARDOUR_WORK:-} ]] || rm -rf "$work"' EXIT
+trap '[[ -n ${KEEP_ARDOUR_WORK:-} ]] && echo "Ardour: kept $work" || rm -rf "$work"' EXIT
 export HOME=$work/home LXVST_PATH=$work/plugins
 mkdir -p "$HOME/.config/ardour7/scripts" "$LXVST_PATH"
 cp tests/ardour/test_tone.lua tests/ardour/test_meter.lua "$HOME/.config/ardour7/scripts/"
