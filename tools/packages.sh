@@ -14,7 +14,7 @@ build_packages=(
 # For `./test.sh all`.
 check_packages=(
     clang-format qemu-user
-    g++-mingw-w64-i686-posix googletest
+    g++-mingw-w64-i686-posix googletest ardour
 )
 
 # To generate the filter tables anew with the scripts under tools/; the build does not need them.

@@ -51,6 +51,14 @@ float onGetParameter(AEffect* effect, int32_t index) { return objectOf(effect).g
     return identifier;
 }
 
+/// Linux hosts take integer bounds for the range of the values that they pass to `setParameter` (Ardour does), but
+/// every value here runs from 0 to 1; the steps are still told. Hosts and stored projects on Windows keep the bounds.
+void keepValuesFromZeroToOne([[maybe_unused]] VstParameterProperties& record) {
+#ifndef _WIN32
+    record.flags &= ~kVstParameterUsesIntegerMinMax;
+#endif
+}
+
 } // namespace
 
 void copyText(char* destination, std::string_view text, size_t limit) {
@@ -153,8 +161,13 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     case effGetEffectName: return getEffectName(static_cast<char*>(data));
     case effGetVendorString: return getVendorString(static_cast<char*>(data));
     case effGetProductString: return getProductString(static_cast<char*>(data));
-    case effGetParameterProperties:
-        return data != nullptr && getParameterProperties(index, static_cast<VstParameterProperties*>(data));
+    case effGetParameterProperties: {
+        auto* record = static_cast<VstParameterProperties*>(data);
+        if (record == nullptr || !getParameterProperties(index, record))
+            return 0;
+        keepValuesFromZeroToOne(*record);
+        return 1;
+    }
     case effSetSpeakerArrangement:
         return setSpeakerArrangement(reinterpret_cast<VstSpeakerArrangement*>(value),
                                      static_cast<VstSpeakerArrangement*>(data));

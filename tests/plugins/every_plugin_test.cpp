@@ -152,6 +152,19 @@ TEST_P(EveryPlugin, DescribesItselfWithinTheHostsBuffers) {
     }
 }
 
+#ifndef _WIN32
+// Ardour takes integer bounds for the range of the values that it sets, and then sets 45 where 0.94 was meant.
+TEST_P(EveryPlugin, ToldLinuxHostsNoIntegerBounds) {
+    Plugin plugin(GetParam());
+    for (int32_t index = 0; index < plugin.parameterCount(); ++index) {
+        vst::VstParameterProperties record{};
+        if (plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = &record}) != 0) {
+            EXPECT_EQ(record.flags & vst::kVstParameterUsesIntegerMinMax, 0) << "parameter " << index;
+        }
+    }
+}
+#endif
+
 TEST_P(EveryPlugin, TakesNonFiniteSamplesForSilenceAndLeavesTheFloatingPointModeAlone) {
     Plugin clean(GetParam()), poisoned(GetParam());
     Stereo input = stereoNoise(8192);
