@@ -11,8 +11,8 @@ repository=$(cd "$(dirname "$0")/.." && pwd)
 
 checks=""
 [[ ${1:-} == all ]] && checks=all && shift
-mirror=${1:-$(grep -rhoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d 2>/dev/null |
-    head -n 1 | tr -d ' ')}
+mirror=${1:-$(cat /etc/apt/sources.list /etc/apt/sources.list.d/* 2>/dev/null |
+    grep -oE 'https?://[^ ]+/debian/?( |$)' | head -n 1 | tr -d ' ' || true)}
 [[ -n $mirror ]] || { echo "No Debian mirror among the apt sources: give one." >&2 && exit 2; }
 
 root=$(mktemp -d /tmp/tessaron-fresh.XXXXXX)
