@@ -43,7 +43,16 @@ all_checks() {
     build tsan --target thread_tests
     run_tests tsan --label-regex threads --exclude-regex Slow
 
-    build win32
+    windows_checks
+}
+
+windows_checks() {
+    local preset
+    for preset in win32 win64; do
+        build "$preset"
+        tools/check_windows_libraries.sh "$preset"
+        run_tests "$preset"
+    done
 }
 
 case ${1:-} in
