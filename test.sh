@@ -48,6 +48,9 @@ all_checks() {
 
 windows_checks() {
     local preset
+    # What the Windows libraries must match.
+    build linux --target write_fingerprints
+    build/linux/tests/write_fingerprints build/linux/fingerprints
     for preset in win32 win64; do
         build "$preset"
         tools/check_windows_libraries.sh "$preset"
