@@ -1,11 +1,14 @@
-// A host loads and unloads libraries while it runs: an editor that has been open must leave nothing of its own behind,
-// neither a window, nor its class, nor a timer (which lives and dies with the window), nor any GDI object.
+// The editor's window on Windows, in a host that never idles it: input and a timer drive it. A host loads and unloads
+// libraries while it runs, so an editor that has been open must leave nothing of its own behind, neither a window,
+// nor its class, nor a timer (which lives and dies with the window), nor any GDI object.
 #include "tests/support/desktop.h"
 #include "tests/support/plugin.h"
 
 #include <windows.h>
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -110,7 +113,61 @@ int countGdiObjectsOf(HMODULE module) {
     return redirected;
 }
 
-TEST(EditorUnload, LeavesNoWindowClassOrGdiObjectBehind) {
+/// The frequency axis's last label, whose text follows the host's rate.
+std::vector<gui::CColor> axisEnd(test::HostWindow& window) {
+    std::vector<gui::CColor> pixels;
+    for (int x = 460; x < 512; x += 2)
+        for (int y = 552; y < 562; y += 3)
+            pixels.push_back(window.pixel({x, y}));
+    return pixels;
+}
+
+TEST(GdiEditor, FollowsTheHostWithoutIdleCalls) {
+    test::Desktop desktop;
+    test::Plugin plugin("Pentavo");
+    test::HostWindow window(desktop, {725, 600}, [] {});
+    ASSERT_EQ(plugin.send({.opcode = vst::effEditOpen, .data = window.handle()}), 1);
+    const std::vector<gui::CColor> before = axisEnd(window);
+    plugin.setSampleRate(48000);
+    bool changed = false;
+    for (int round = 0; round < 20 && !changed; ++round) {
+        Sleep(50);
+        changed = axisEnd(window) != before;
+    }
+    EXPECT_TRUE(changed) << "the window did not follow the new rate";
+    plugin.send({vst::effEditClose});
+}
+
+BOOL CALLBACK countDialog(HWND window, LPARAM counter) {
+    std::array<wchar_t, 16> name{};
+    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    *reinterpret_cast<int*>(counter) +=
+        std::wstring_view(name.data()) == L"#32770" && process == GetCurrentProcessId() && IsWindowVisible(window);
+    return TRUE;
+}
+
+int openDialogs() {
+    int count = 0;
+    EnumWindows(countDialog, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+TEST(GdiEditor, OpensTheSystemsFileDialogWhereTheHostHasNoneAndClosesItWithTheWindow) {
+    test::Desktop desktop;
+    test::Plugin plugin("Pentavo");
+    test::HostWindow window(desktop, {725, 600}, [] {});
+    ASSERT_EQ(plugin.send({.opcode = vst::effEditOpen, .data = window.handle()}), 1);
+    window.click({670, 305});
+    for (int round = 0; round < 100 && openDialogs() == 0; ++round)
+        Sleep(20);
+    EXPECT_EQ(openDialogs(), 1);
+    plugin.send({vst::effEditClose});
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST(GdiEditor, TakesInputAndLeavesNoWindowClassOrGdiObjectBehind) {
     test::Desktop desktop;
     test::HostWindow window(desktop, {1000, 700}, [] {});
     const std::wstring library = test::libraryPath("Pentavo").wstring();
@@ -126,9 +183,10 @@ TEST(EditorUnload, LeavesNoWindowClassOrGdiObjectBehind) {
         ASSERT_EQ(plugin.send({.opcode = vst::effEditOpen, .data = window.handle()}), 1);
         EXPECT_TRUE(GetClassInfoExW(module, className.c_str(), &description));
         EXPECT_EQ(childWindowsOf(static_cast<HWND>(window.handle())), 1);
-        plugin.send({vst::effEditIdle});
+        window.enter({240, 112}, "1000");
         window.click({670, 82});
-        window.type("250\n");
+        window.enter({240, 166}, "60");
+        EXPECT_NEAR(test::responseDb(plugin.impulseResponse(), 1000, 16000), -40, 1);
         EXPECT_GT(liveGdiObjects, 0);
 
         plugin.send({vst::effEditClose});
