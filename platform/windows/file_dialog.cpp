@@ -1,8 +1,7 @@
 // The common file dialog. It is modal and runs a message loop of its own, so it runs on a thread of its own, where
 // neither the host nor the editor waits for it; closing the editor cancels it.
 #include "platform/gui/file_dialog.h"
-
-#include <windows.h>
+#include "platform/windows/gdi.h"
 
 #include <commdlg.h>
 
@@ -12,13 +11,7 @@
 namespace gui {
 namespace {
 
-std::wstring wide(std::string_view text) {
-    std::wstring result(text.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                                           static_cast<int>(result.size()));
-    result.resize(length > 0 ? length : 0);
-    return result;
-}
+using gdi::wide;
 
 class CommonDialog final : public FileDialog {
 public:

@@ -1,9 +1,11 @@
-// What the GDI window needs of the GDI drawing context: the memory device that holds a picture's pixels.
+// What the Windows side of the kit shares: the memory device that holds a picture's pixels, the module, and text.
 #pragma once
 
 #include "platform/gui/draw_context.h"
 
 #include <windows.h>
+
+#include <string>
 
 namespace gui::gdi {
 
@@ -12,5 +14,8 @@ HDC deviceOf(COffscreenContext& picture);
 
 /// The module of this library, for its window class.
 HINSTANCE thisModule();
+
+/// The system's wide form of UTF-8 text; malformed bytes become replacement characters. [any thread]
+std::wstring wide(std::string_view text);
 
 } // namespace gui::gdi

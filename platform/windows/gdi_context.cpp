@@ -8,15 +8,6 @@
 namespace gui {
 namespace {
 
-/// The wide form of UTF-8 text; malformed bytes become replacement characters.
-std::wstring wide(std::string_view text) {
-    std::wstring result(text.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                                           static_cast<int>(result.size()));
-    result.resize(length > 0 ? length : 0);
-    return result;
-}
-
 uint32_t pixelOf(CColor colour) { return uint32_t{colour.red} << 16 | uint32_t{colour.green} << 8 | colour.blue; }
 
 /// Premultiplied `over` on top of `under`.
@@ -101,14 +92,14 @@ public:
         GdiFlush();
         select(font);
         SetTextColor(device_, RGB(colour.red, colour.green, colour.blue));
-        const std::wstring characters = wide(text);
+        const std::wstring characters = gdi::wide(text);
         TextOutW(device_, baseline.x, baseline.y, characters.c_str(), static_cast<int>(characters.size()));
         GdiFlush();
     }
 
     int stringWidth(std::string_view text, Font font) override {
         select(font);
-        const std::wstring characters = wide(text);
+        const std::wstring characters = gdi::wide(text);
         SIZE extent{};
         GetTextExtentPoint32W(device_, characters.c_str(), static_cast<int>(characters.size()), &extent);
         return extent.cx;
@@ -140,6 +131,14 @@ private:
 std::unique_ptr<COffscreenContext> COffscreenContext::create(CSize size) { return std::make_unique<GdiContext>(size); }
 
 namespace gdi {
+
+std::wstring wide(std::string_view text) {
+    std::wstring result(text.size(), L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                                           static_cast<int>(result.size()));
+    result.resize(length > 0 ? length : 0);
+    return result;
+}
 
 HDC deviceOf(COffscreenContext& picture) { return static_cast<GdiContext&>(picture).device(); }
 
