@@ -46,7 +46,25 @@ all_checks() {
     build tsan --target thread_tests
     run_tests tsan --label-regex threads --exclude-regex Slow
 
-    build win32
+    windows_checks
+}
+
+windows_checks() {
+    local preset display
+    # What the Windows libraries must match.
+    build linux --target write_fingerprints
+    build/linux/tests/write_fingerprints build/linux/fingerprints
+
+    # The editors' tests need a screen, which Wine keeps for as long as its server runs.
+    coproc SCREEN { exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null; }
+    trap 'kill "$SCREEN_PID" 2>/dev/null' EXIT
+    read -r display <&"${SCREEN[0]}"
+    for preset in win32 win64; do
+        build "$preset"
+        tools/check_windows_libraries.sh "$preset"
+        DISPLAY=:$display run_tests "$preset"
+    done
+    WINEPREFIX=$PWD/build/wine /usr/lib/wine/wineserver -w
 }
 
 case ${1:-} in

@@ -15,6 +15,8 @@ build_packages=(
 check_packages=(
     clang-format qemu-user
     g++-mingw-w64-i686-posix googletest ardour
+    # To build for 64-bit Windows and run both Windows builds' tests.
+    g++-mingw-w64-x86-64-posix wine wine64 wine32:i386
 )
 
 # To generate the filter tables anew with the scripts under tools/; the build does not need them.

@@ -110,11 +110,13 @@ bool writeNewFile(const fs::path& file, std::string_view bytes) {
 }
 
 bool replaceFile(const fs::path& source, const fs::path& target) {
-    // Windows refuses while anyone has the target open, be it another plug-in or a virus scanner; that soon passes.
-    constexpr int kAttempts = 20;
-    for (int attempt = 1; !MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING); ++attempt) {
+    // Windows refuses while anyone has the target open, be it another plug-in or a virus scanner; that passes. Under
+    // rivals that read the file at once again, it took up to a few hundred milliseconds in Wine.
+    constexpr DWORD kPatienceMs = 2000;
+    const DWORD start = GetTickCount();
+    while (!MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         const DWORD error = GetLastError();
-        if (attempt == kAttempts || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION))
+        if (GetTickCount() - start > kPatienceMs || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION))
             return false;
         sleepMs(2);
     }
