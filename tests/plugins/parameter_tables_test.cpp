@@ -20,7 +20,13 @@ std::string properties(const test::Plugin& plugin, int32_t index) {
         return "-";
     if (record.flags == vst::kVstParameterIsSwitch)
         return "switch";
-    if (record.flags != (vst::kVstParameterUsesIntegerMinMax | vst::kVstParameterUsesIntStep))
+        // Linux hosts are told the steps alone (see EveryPlugin.ToldLinuxHostsNoIntegerBounds); the bounds stay filled.
+#ifdef _WIN32
+    constexpr int32_t kIntegerFlags = vst::kVstParameterUsesIntegerMinMax | vst::kVstParameterUsesIntStep;
+#else
+    constexpr int32_t kIntegerFlags = vst::kVstParameterUsesIntStep;
+#endif
+    if (record.flags != kIntegerFlags)
         return "flags " + std::to_string(record.flags);
     char text[64];
     std::snprintf(text, sizeof text, "%d..%d/%d/%d", record.minInteger, record.maxInteger, record.stepInteger,
