@@ -111,6 +111,13 @@ for identifier, name in pairs(offered) do
     if not expected[identifier] then fail("offered but not built: " .. name .. " (" .. identifier .. ")") end
 end
 
+-- Builds that share an identifier stand for one plug-in, of which Ardour offers one: that one plays for them all.
+local distinct = {}
+for _, library in ipairs(libraries) do
+    if offered[library.identifier] == library.name then distinct[#distinct + 1] = library end
+end
+libraries = distinct
+
 -- Ardour passes the values that it offers to the plug-in as they are, and every value here runs from 0 to 1.
 for _, library in ipairs(libraries) do
     local inner = ARDOUR.LuaAPI.new_plugin(session, library.name, ARDOUR.PluginType.LXVST, ""):to_insert():plugin(0)
