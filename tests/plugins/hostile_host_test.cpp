@@ -4,7 +4,6 @@
 #include "tests/support/allocations.h"
 #include "tests/support/deliverables.h"
 #include "tests/support/desktop.h"
-#include "tests/support/environment.h"
 #include "tests/support/guarded.h"
 #include "tests/support/open_editor.h"
 #include "tests/support/thread_io.h"
@@ -14,6 +13,7 @@
 #include <climits>
 #include <fstream>
 #include <locale>
+#include <malloc.h>
 #include <map>
 #include <thread>
 
@@ -435,8 +435,12 @@ bool isMapped(const std::string& deliverable) {
     return false;
 }
 
-// Leaks of memory are the leak sanitizer's to find, at the end of the program.
+/// The bytes that the program holds from the heap, in all arenas. The sanitizers answer 0: their leak checker judges.
+size_t heapInUse() { return mallinfo2().uordblks; }
+
 TEST_P(HostileHost, ManyInstancesOnSeveralThreadsLoadAndUnloadWithoutLeaks) {
+    // What the first round leaves, the C library's and the font caches, is kept for good.
+    constexpr size_t kHeapSlackBytes = 64 << 10;
     std::optional<test::Desktop> desktop;
     std::optional<test::HostWindow> window;
     if (Plugin(GetParam()).hasEditor()) {
@@ -444,7 +448,8 @@ TEST_P(HostileHost, ManyInstancesOnSeveralThreadsLoadAndUnloadWithoutLeaks) {
         window.emplace(*desktop, gui::CSize{1000, 700}, [] {});
     }
     const int handles = openHandles();
-    for (int round = 0; round < 3; ++round) {
+    size_t heapAfterFirstRound = 0;
+    for (int round = 0; round < 4; ++round) {
         std::vector<std::thread> threads;
         for (uint32_t thread = 0; thread < 4; ++thread) {
             threads.emplace_back([&, thread] {
@@ -466,6 +471,9 @@ TEST_P(HostileHost, ManyInstancesOnSeveralThreadsLoadAndUnloadWithoutLeaks) {
             thread.join();
         EXPECT_FALSE(isMapped(GetParam())) << "the library stays loaded after its last instance";
         EXPECT_EQ(openHandles(), handles);
+        if (round == 0)
+            heapAfterFirstRound = heapInUse();
+        EXPECT_LE(heapInUse(), heapAfterFirstRound + kHeapSlackBytes) << "round " << round;
     }
 }
 

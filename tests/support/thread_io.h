@@ -19,8 +19,9 @@ inline long long inputOutputCalls() {
     return total;
 }
 
-/// The calls that `work` makes; reading the counts costs the same before and after, so it cancels out.
+/// The calls that `work` makes. Reading the counts costs the same each time but the first, so it cancels out.
 inline long long inputOutputCallsDuring(const std::function<void()>& work) {
+    inputOutputCalls();
     const long long first = inputOutputCalls();
     const long long idle = inputOutputCalls() - first;
     const long long before = inputOutputCalls();
