@@ -1,6 +1,6 @@
 // How long the audio thread waits for the busy lock while another thread sweeps every parameter but the resample
-// switch, as a live host would meet it: a call of 256 frames at 48000 Hz about every millisecond. "under 1 ms" counts
-// the calls of 1000 whose wait was shorter; it must be at least 999.
+// switch, as a live host would meet it: a call of 256 frames at 48000 Hz about every millisecond, from a thread of the
+// real-time class. "under 1 ms" counts the calls of 1000 whose wait was shorter; it must be at least 999.
 //
 // A call's own work grows with the settings that the sweep makes, so the wait is taken apart from it: a waiter yields
 // the processor between its tries and sleeps once it has tried for a millisecond, and both go through the C library,
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sched.h>
 #include <time.h>
 
@@ -77,6 +78,13 @@ void sweep(test::Plugin& plugin, const std::atomic<bool>& sweeping) {
     }
 }
 
+/// Puts the calling thread in the real-time class, as hosts do with their audio threads, so that its yields do not
+/// hand the processor to the rest of a busy machine. False where the system refuses.
+bool runInRealTime() {
+    const sched_param priority{.sched_priority = 10};
+    return pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority) == 0;
+}
+
 void waitForTheLock(benchmark::State& state, const std::string& deliverable) {
     const test::DataFolder dataFolder;
     test::Plugin plugin(deliverable);
@@ -88,6 +96,8 @@ void waitForTheLock(benchmark::State& state, const std::string& deliverable) {
     for ([[maybe_unused]] auto iteration : state) {
         std::atomic<bool> sweeping = true;
         std::thread sweeper([&] { sweep(plugin, sweeping); });
+        if (!runInRealTime())
+            state.SetLabel("not in real time");
         for (int call = 0; call < kCalls; ++call) {
             waitWatch = {.measuring = true};
             plugin.process(channels, channels, kCallFrames);
@@ -100,6 +110,8 @@ void waitForTheLock(benchmark::State& state, const std::string& deliverable) {
         }
         sweeping = false;
         sweeper.join();
+        const sched_param normal{};
+        pthread_setschedparam(pthread_self(), SCHED_OTHER, &normal);
     }
     state.counters["under 1 ms"] = static_cast<double>(underOneMs) / static_cast<double>(state.iterations());
     state.counters["longest ms"] = std::chrono::duration<double, std::milli>(longest).count();

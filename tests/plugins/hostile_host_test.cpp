@@ -47,12 +47,34 @@ float hostileValue(std::mt19937& random) {
     return std::uniform_real_distribution<float>(0, 1)(random);
 }
 
-/// Every parameter, the commands beyond them, and indices far out on both sides.
+constexpr int32_t kFarOutIndices[] = {-1, -2, -1000, INT_MIN, INT_MAX, 1 << 20};
+/// Room for the commands that follow the parameters.
+constexpr int32_t kCommandIndices = 100;
+
+/// A parameter, a command beyond them, or an index far out on either side.
 int32_t hostileIndex(std::mt19937& random, int32_t parameterCount) {
-    constexpr int32_t kFarOut[] = {-1, -2, -1000, INT_MIN, INT_MAX, 1 << 20};
     if (random() % 8 == 0)
-        return kFarOut[random() % std::size(kFarOut)];
-    return static_cast<int32_t>(random() % (parameterCount + 100));
+        return kFarOutIndices[random() % std::size(kFarOutIndices)];
+    return static_cast<int32_t>(random() % (parameterCount + kCommandIndices));
+}
+
+struct Setting {
+    int32_t index;
+    float value;
+};
+
+/// Three hostile values at each of those indices, in an order that no host keeps.
+std::vector<Setting> hostileSettings(int32_t parameterCount, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<int32_t> indices(std::begin(kFarOutIndices), std::end(kFarOutIndices));
+    for (int32_t index = 0; index < parameterCount + kCommandIndices; ++index)
+        indices.push_back(index);
+    std::vector<Setting> settings;
+    for (int round = 0; round < 3; ++round)
+        for (const int32_t index : indices)
+            settings.push_back({index, hostileValue(random)});
+    std::ranges::shuffle(settings, random);
+    return settings;
 }
 
 bool allFinite(std::span<const float> samples) {
@@ -159,19 +181,23 @@ TEST_P(HostileHost, TakesAnyValueAtAnyIndexFromEveryThreadWhileTheEditorComesAnd
     plugin.setSampleRate(44100);
     const int32_t count = plugin.parameterCount();
     std::atomic<bool> busy = true;
+    std::atomic<int> audioCalls = 0;
     std::thread controller([&] {
-        std::mt19937 random(3);
-        for (int change = 0; change < 400; ++change) {
-            const int32_t index = hostileIndex(random, count);
-            plugin.set(index, hostileValue(random));
-            EXPECT_FALSE(std::isnan(plugin.get(index))) << "parameter " << index;
-            readTexts(plugin, index);
-        }
+        // Over again until processing has met enough of it.
+        constexpr int kAudioCallsMet = 300;
+        uint32_t pass = 0;
+        do {
+            for (const auto [index, value] : hostileSettings(count, ++pass)) {
+                plugin.set(index, value);
+                EXPECT_FALSE(std::isnan(plugin.get(index))) << "parameter " << index;
+                readTexts(plugin, index);
+            }
+        } while (audioCalls < kAudioCallsMet);
         busy = false;
     });
     std::thread audio([&] {
         std::mt19937 random(5);
-        for (uint32_t call = 0; busy; ++call) {
+        for (uint32_t call = 0; busy; ++call, ++audioCalls) {
             EXPECT_TRUE(processInPlace(plugin, 512, call));
             plugin.set(hostileIndex(random, count), hostileValue(random));
         }
