@@ -107,7 +107,43 @@ void expectSoundAgain(Plugin& plugin) {
     EXPECT_GT(test::rms(lastSecond), 1e-4);
 }
 
-TEST_P(HostileHost, ProcessesWhateverRateArrangementAndBlockTheHostGives) {
+/// Opens, idles, types into and closes the editor until `busy` falls, if the plug-in has one.
+void workTheEditor(Plugin& plugin, const std::atomic<bool>& busy) {
+    if (!plugin.hasEditor())
+        return;
+    test::Desktop desktop;
+    test::HostWindow window(desktop, {1000, 700}, [] {});
+    std::mt19937 random(11);
+    const auto command = [&](vst::EffectOpcode opcode) {
+        plugin.send({.opcode = opcode,
+                     .index = static_cast<int32_t>(random() % 300) - 20,
+                     .value = static_cast<intptr_t>(random() % 300) - 20,
+                     .option = hostileValue(random)});
+    };
+    // No parent, and one that does not exist.
+    EXPECT_EQ(plugin.send({.opcode = vst::effEditOpen}), 0);
+    EXPECT_EQ(plugin.send({.opcode = vst::effEditOpen, .data = reinterpret_cast<void*>(0x7ffffff0)}), 0);
+    plugin.send({vst::effEditIdle});
+    plugin.send({vst::effEditClose});
+    while (busy) {
+        command(vst::effEditKeyDown);
+        // A second open without a close between them, as some hosts do.
+        EXPECT_EQ(plugin.send({.opcode = vst::effEditOpen, .data = window.handle()}), 1);
+        EXPECT_EQ(plugin.send({.opcode = vst::effEditOpen, .data = window.handle()}), 1);
+        for (int idle = 0; idle < 3; ++idle) {
+            command(vst::effEditKeyDown);
+            command(vst::effEditKeyUp);
+            command(vst::effSetEditKnobMode);
+            plugin.send({vst::effEditIdle});
+        }
+        vst::ERect* rect = nullptr;
+        plugin.send({.opcode = vst::effEditGetRect, .data = &rect});
+        plugin.send({vst::effEditClose});
+        plugin.send({vst::effEditClose});
+    }
+}
+
+TEST_P(HostileHost, ProcessesWhateverRateArrangementAndBlockTheHostGivesWhileTheEditorComesAndGoes) {
     Plugin plugin(GetParam());
     // Before any rate.
     for (const int32_t frames : kBlockFrames)
@@ -140,39 +176,14 @@ TEST_P(HostileHost, ProcessesWhateverRateArrangementAndBlockTheHostGives) {
         }
         hostBusy = false;
     });
-    for (uint32_t call = 0; hostBusy; ++call)
-        EXPECT_TRUE(processInPlace(plugin, kBlockFrames[call % std::size(kBlockFrames)], call)) << "call " << call;
+    std::thread audio([&] {
+        for (uint32_t call = 0; hostBusy; ++call)
+            EXPECT_TRUE(processInPlace(plugin, kBlockFrames[call % std::size(kBlockFrames)], call)) << "call " << call;
+    });
+    workTheEditor(plugin, hostBusy);
     host.join();
+    audio.join();
     expectSoundAgain(plugin);
-}
-
-/// Opens, idles, types into and closes the editor until `busy` falls, if the plug-in has one.
-void workTheEditor(Plugin& plugin, const std::atomic<bool>& busy) {
-    if (!plugin.hasEditor())
-        return;
-    test::Desktop desktop;
-    test::HostWindow window(desktop, {1000, 700}, [] {});
-    std::mt19937 random(11);
-    const auto command = [&](vst::EffectOpcode opcode) {
-        plugin.send({.opcode = opcode,
-                     .index = static_cast<int32_t>(random() % 300) - 20,
-                     .value = static_cast<intptr_t>(random() % 300) - 20,
-                     .option = hostileValue(random)});
-    };
-    while (busy) {
-        command(vst::effEditKeyDown);
-        EXPECT_EQ(plugin.send({.opcode = vst::effEditOpen, .data = window.handle()}), 1);
-        for (int idle = 0; idle < 3; ++idle) {
-            command(vst::effEditKeyDown);
-            command(vst::effEditKeyUp);
-            command(vst::effSetEditKnobMode);
-            plugin.send({vst::effEditIdle});
-        }
-        vst::ERect* rect = nullptr;
-        plugin.send({.opcode = vst::effEditGetRect, .data = &rect});
-        plugin.send({vst::effEditClose});
-        plugin.send({vst::effEditClose});
-    }
 }
 
 TEST_P(HostileHost, TakesAnyValueAtAnyIndexFromEveryThreadWhileTheEditorComesAndGoes) {
