@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 class HostileHost : public test::DeliverableTest {
 protected:
-    // The thread sanitizer slows the heaviest of these tests to about a minute.
+    // The thread sanitizer slows the heaviest of these tests to about two minutes on a busy machine.
     const test::Watchdog watchdog{std::chrono::seconds(400)};
 };
 
