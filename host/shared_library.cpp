@@ -6,6 +6,8 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+
+#include <mutex>
 #endif
 
 namespace host {
@@ -25,13 +27,32 @@ void* SharedLibrary::find(const char* name) const {
 
 #else
 
-SharedLibrary::SharedLibrary(const std::filesystem::path& file)
-    : handle_(dlopen(std::filesystem::absolute(file).c_str(), RTLD_NOW | RTLD_LOCAL)) {
+namespace {
+
+// The system's loader runs one load or unload at a time, under a lock of its own that the thread sanitizer does not
+// see: it would take a library's static data, released on one thread and created again at the same address on
+// another, for a race. This lock tells it the same.
+std::mutex& loaderLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void* load(const std::filesystem::path& file) {
+    const std::lock_guard lock(loaderLock());
+    return dlopen(std::filesystem::absolute(file).c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+} // namespace
+
+SharedLibrary::SharedLibrary(const std::filesystem::path& file) : handle_(load(file)) {
     if (handle_ == nullptr)
         throw std::runtime_error(std::string("cannot load ") + dlerror());
 }
 
-SharedLibrary::~SharedLibrary() { dlclose(handle_); }
+SharedLibrary::~SharedLibrary() {
+    const std::lock_guard lock(loaderLock());
+    dlclose(handle_);
+}
 
 void* SharedLibrary::find(const char* name) const { return dlsym(handle_, name); }
 

@@ -8,7 +8,7 @@ run_packages=(
 
 # The same, with the tests and the benchmark.
 build_packages=(
-    "${run_packages[@]}" libgtest-dev libbenchmark-dev libfftw3-dev xvfb libxtst-dev
+    "${run_packages[@]}" libgtest-dev libbenchmark-dev libfftw3-dev xvfb libxtst-dev locales-all
 )
 
 # For `./test.sh all`.

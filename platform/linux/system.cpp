@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <pwd.h>
 #include <sched.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -88,7 +89,18 @@ bool replaceFile(const fs::path& source, const fs::path& target) {
 
 void sleepMs(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-void yieldThread() { sched_yield(); }
+// A thread of a real-time class, as an audio thread usually is, yields only to threads of its own priority, so a
+// lower one on the same processor, such as the holder of a lock that it waits for, would not get on. A pause of a few
+// microseconds lets any thread run.
+void yieldThread() {
+    const int policy = sched_getscheduler(0);
+    if (policy != SCHED_FIFO && policy != SCHED_RR) {
+        sched_yield();
+        return;
+    }
+    constexpr timespec kPause{.tv_sec = 0, .tv_nsec = 20'000};
+    nanosleep(&kPause, nullptr);
+}
 
 uintptr_t currentThreadId() { return pthread_self(); }
 
