@@ -172,7 +172,9 @@ void AdaptiveEditor::buildTapGraph() {
     graph.setTraceVisible(kTapTrace, true);
 
     const auto zoom = [this] {
-        return std::clamp(static_cast<int>(plugin_.getParameter(table_.graphZoom)), 0, kDeepestGraphZoom);
+        // Clamped before the conversion: a host may have stored any float, NaN included (which reads as 0).
+        const float level = plugin_.getParameter(table_.graphZoom);
+        return level > 0 ? static_cast<int>(std::min(level, static_cast<float>(kDeepestGraphZoom))) : 0;
     };
     controls().watch([this, zoom] { return std::pair(plugin_.integerSetting(kFilterSize), zoom()); },
                      [&graph](std::pair<int32_t, int> lengthAndZoom) {
