@@ -34,6 +34,9 @@ all_checks() {
     build linux
     run_tests linux
 
+    announce "Checking with clang-tidy"
+    tools/tidy.sh
+
     announce "Running each processor level on an emulated processor"
     tools/check_levels.sh
 

@@ -13,7 +13,7 @@ build_packages=(
 
 # For `./test.sh all`.
 check_packages=(
-    clang-format qemu-user
+    clang-format clang-tidy qemu-user
     g++-mingw-w64-i686-posix googletest
 )
 
