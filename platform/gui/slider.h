@@ -45,10 +45,4 @@ public:
         : CSlider(rect, listener, tag, std::move(handle), std::move(track), zeroAt) {}
 };
 
-class CVerticalSlider : public CSlider {
-public:
-    CVerticalSlider(const CRect& rect, CControlListener& listener, int tag, CBitmap handle, CBitmap track)
-        : CSlider(rect, listener, tag, std::move(handle), std::move(track), ZeroAt::bottom) {}
-};
-
 } // namespace gui
