@@ -37,6 +37,9 @@ all_checks() {
     announce "Running the Linux libraries in Ardour"
     tests/ardour/check.sh
 
+    announce "Checking with clang-tidy"
+    tools/tidy.sh
+
     announce "Running each processor level on an emulated processor"
     tools/check_levels.sh
 

@@ -58,7 +58,7 @@ void TesVSTEditor::buildResampleSwitch(int32_t index, gui::CPoint origin, int bi
                      [this] { return "Sample Rate: " + std::to_string(sampleRate()) + "Hz"; });
 }
 
-void TesVSTEditor::buildLevelMeters(const gui::CRect& rect, std::function<int32_t(int32_t)> levelDb) {
+void TesVSTEditor::buildLevelMeters(const gui::CRect& rect, const std::function<int32_t(int32_t)>& levelDb) {
     const int32_t meters = std::min(inputChannelCount(), 2);
     const int width = rect.width() / meters;
     for (int32_t channel = 0; channel < meters; ++channel) {

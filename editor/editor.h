@@ -57,7 +57,7 @@ protected:
                              gui::CColor labelBackground = gui::kBlack);
 
     /// The output's level meters: one across `rect` for a mono input, else one in each half.
-    void buildLevelMeters(const gui::CRect& rect, std::function<int32_t(int32_t channel)> levelDb);
+    void buildLevelMeters(const gui::CRect& rect, const std::function<int32_t(int32_t channel)>& levelDb);
 
     // Both ask for a file and say in the window how it went.
     void saveDialog(const FileKind& kind, std::function<std::string()> text);

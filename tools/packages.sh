@@ -13,7 +13,7 @@ build_packages=(
 
 # For `./test.sh all`.
 check_packages=(
-    clang-format qemu-user
+    clang-format clang-tidy qemu-user
     g++-mingw-w64-i686-posix googletest ardour
     # To build for 64-bit Windows and run both Windows builds' tests.
     g++-mingw-w64-x86-64-posix wine wine64 wine32:i386

@@ -38,17 +38,4 @@ private:
     int pointer_ = 0; ///< where the pointer was last seen
 };
 
-class CHorizontalSlider : public CSlider {
-public:
-    CHorizontalSlider(const CRect& rect, CControlListener& listener, int tag, CBitmap handle, CBitmap track,
-                      ZeroAt zeroAt = ZeroAt::right)
-        : CSlider(rect, listener, tag, std::move(handle), std::move(track), zeroAt) {}
-};
-
-class CVerticalSlider : public CSlider {
-public:
-    CVerticalSlider(const CRect& rect, CControlListener& listener, int tag, CBitmap handle, CBitmap track)
-        : CSlider(rect, listener, tag, std::move(handle), std::move(track), ZeroAt::bottom) {}
-};
-
 } // namespace gui

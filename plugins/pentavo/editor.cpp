@@ -212,7 +212,7 @@ void PentavoEditor::addSeries() {
     const float startHz = shown_.first.centreHz;
     int index = 0;
     plugin_.editBands([&](BandDesigner& designer) {
-        index = designer.addSeries({designer.newBand(startHz), startHz, 0, 1, static_cast<float>(sampleRate() / 2)});
+        index = designer.addSeries({designer.newBand(startHz), startHz, 0, 1, static_cast<float>(sampleRate()) / 2});
     });
     if (index >= 0)
         select(Selection::series, index);

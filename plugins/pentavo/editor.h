@@ -25,7 +25,7 @@ private:
 
     Value fieldValue(const Field& field);
     Range fieldRange(const Field& field) const;
-    void setField(const Field& field, float setting);
+    void setField(const Field& changed, float setting);
     void select(Selection selection, int index = -1);
     std::optional<HarmonicSeries> selectedEntry() const;
 

@@ -100,7 +100,8 @@ TEST_F(Controls, SlidersRunFromTheirZeroEnd) {
 }
 
 TEST_F(Controls, TakingHoldOfAHandleKeepsTheValueAndHidingEndsTheGesture) {
-    auto& slider = frame.add<CHorizontalSlider>(CRect{10, 10, 241, 29}, listener, 0, bitmap(kHandle), bitmap(kTrack));
+    auto& slider = frame.add<CSlider>(CRect{10, 10, 241, 29}, listener, 0, bitmap(kHandle), bitmap(kTrack),
+                                      CSlider::ZeroAt::right);
     slider.setValue(0.501f);
     press({112, 20});
     moveTo({112, 25});

@@ -24,7 +24,8 @@ struct Editor : AEffGUIEditor {
             return false;
         frame().setBackground(bitmap(kBackground));
         frame().add<COptionMenu>(kMenuRect.origin(), listener, 0, bitmap(kMenu), std::vector<std::string>{"a", "b"});
-        frame().add<CHorizontalSlider>(CRect{33, 125, 264, 144}, listener, 1, bitmap(kHandle), bitmap(kTrack));
+        frame().add<CSlider>(CRect{33, 125, 264, 144}, listener, 1, bitmap(kHandle), bitmap(kTrack),
+                             CSlider::ZeroAt::right);
         frame().add<CKickButton>(CPoint{634, 271}, listener, 2, bitmap(kButton));
         field = &frame().add<CTextEdit>(CRect{197, 105, 282, 119}, listener, 3);
         return true;

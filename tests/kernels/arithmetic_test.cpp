@@ -2,7 +2,9 @@
 #include "tests/support/levels.h"
 #include "tests/support/signals.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -55,7 +57,8 @@ TEST_P(Arithmetic, IsExactOnArraysLargerThanTheCaches) {
 TEST_P(Arithmetic, NeutralAndZeroConstantsDoNoArithmetic) {
     const Signal awkward{-0.0f, std::bit_cast<float>(0x7FA00001), -INFINITY, -2};
     const Signal zeros(4);
-    const auto sameBits = [](const Signal& a, const Signal& b) { return std::memcmp(a.data(), b.data(), 16) == 0; };
+    const auto bits = [](float sample) { return std::bit_cast<uint32_t>(sample); };
+    const auto sameBits = [&](const Signal& a, const Signal& b) { return std::ranges::equal(a, b, {}, bits, bits); };
 
     Signal data = awkward, out(4);
     dspAddConstInPlace(0, data.data(), 4);
