@@ -56,6 +56,7 @@ extern "C" [[gnu::visibility("default")]] int sched_yield() noexcept {
     return waitWatch.watch(real);
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library's names are reserved ones.
 extern "C" [[gnu::visibility("default")]] int nanosleep(const timespec* duration, timespec* rest) {
     static auto* const real = next<int(const timespec*, timespec*)>("nanosleep");
     return waitWatch.watch([&] { return real(duration, rest); });

@@ -12,8 +12,7 @@ cmake --build --preset linux >/dev/null
 mkdir -p build/linux/tidy
 sed 's/ -fvect-cost-model=[a-z]*//g' build/linux/compile_commands.json >build/linux/tidy/compile_commands.json
 
-# tests/plugins and tests/support are left out until their findings are mended.
-sources="^$PWD/(kernels|platform|framework|editor|plugins|host|tests/(kernels|framework|editor|host)|bench)/.*\.cpp$"
+sources="^$PWD/(kernels|platform|framework|editor|plugins|host|tests|bench)/.*\.cpp$"
 # Only the findings are shown: not the command for each file, nor the count of warnings left out.
 run-clang-tidy -quiet -p build/linux/tidy -j "$(nproc)" "${1:-$sources}" 2>&1 |
     { grep -vE '^(clang-tidy-[0-9]+ |[0-9]+ warnings? generated\.)' || true; }

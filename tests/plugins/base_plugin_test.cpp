@@ -93,7 +93,8 @@ TEST(Analyzer, HearsTheChosenChannelOrTheMeanOfBoth) {
     for (const auto& [choice, heard] : {std::pair{-1.0f, 1.0f}, {0.99f, 1}, {1, 3}, {1.99f, 3}, {2, 2}, {NAN, 2}}) {
         wire.set("chsel", choice);
         wire.stream({Signal(3 * 2048, 1), Signal(3 * 2048, 3)});
-        EXPECT_TRUE(std::ranges::all_of(editor.lastInput, [&](float sample) { return sample == heard; })) << choice;
+        EXPECT_TRUE(std::ranges::all_of(editor.lastInput, [&, heard = heard](float sample) { return sample == heard; }))
+            << choice;
         EXPECT_EQ(editor.lastOutput, editor.lastInput);
     }
 }

@@ -56,6 +56,7 @@ TEST(AllEditors, OpenAndCloseTogetherWhileEachPlugInRunsAudio) {
         plugins.push_back(std::make_unique<test::Plugin>(name));
     std::atomic<bool> running = true;
     std::vector<std::thread> audio;
+    audio.reserve(plugins.size());
     for (const auto& plugin : plugins) {
         audio.emplace_back([&running, &plugin = *plugin] {
             for (int32_t call = 0; running; ++call) {
@@ -66,6 +67,7 @@ TEST(AllEditors, OpenAndCloseTogetherWhileEachPlugInRunsAudio) {
     }
     // The host's own callbacks stay as they are, since the audio threads use them.
     std::vector<std::unique_ptr<test::HostWindow>> windows;
+    windows.reserve(plugins.size());
     for (const auto& plugin : plugins)
         windows.push_back(std::make_unique<test::HostWindow>(desktop, gui::CSize{1000, 600},
                                                              [&plugin = *plugin] { plugin.send({vst::effEditIdle}); }));

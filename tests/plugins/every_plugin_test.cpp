@@ -112,7 +112,9 @@ TEST_P(EveryPlugin, HasTheDescriptorThatHostsExpect) {
 // Hosts on Linux list one plug-in per identifier, so the customary one that Windows keeps would hide all but one.
 // The predictor names itself, so that its two builds stand for one plug-in; every other library has its own.
 TEST(Deliverables, EachHasAnIdentifierOfItsOwnThatStaysTheSame) {
-    const auto family = [](std::string name) { return name.starts_with("Solvaro") ? std::string("Solvaro") : name; };
+    const auto family = [](const std::string& name) {
+        return name.starts_with("Solvaro") ? std::string("Solvaro") : name;
+    };
     std::map<int32_t, std::string> owners;
     for (const std::string& deliverable : test::deliverableNames()) {
         const int32_t identifier = Plugin(deliverable).descriptor().uniqueID;
@@ -145,6 +147,7 @@ TEST_P(EveryPlugin, DescribesItselfWithinTheHostsBuffers) {
         vst::VstParameterProperties zeroed{};
         const auto answered = plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = &zeroed});
         if (plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = record.data()}) != 0)
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bytes are the point, padding included.
             EXPECT_TRUE(answered != 0 && std::memcmp(record.values().data(), &zeroed, sizeof zeroed) == 0)
                 << "the record of parameter " << index << " is not filled";
         else

@@ -122,7 +122,7 @@ TEST_F(TunevoEditor, FollowsTheHostFromAnyThreadAndShowsOnlyTheSelectedBand) {
     EXPECT_EQ(boostHandleAt(window), 298);
     window.click(bandButton(7));
     EXPECT_EQ(boostHandleAt(window), atZeroDb);
-    EXPECT_NEAR(atZeroDb, 298 + 227 * 60 / 76, 1);
+    EXPECT_NEAR(atZeroDb, 298 + 227 * 60 / 76.0, 1);
 }
 
 TEST(TunevoEditorAt48000Hz, KeepsABandInHzAcrossTheResampleSwitchAndSwitchesOffOneAboveTheNewBand) {

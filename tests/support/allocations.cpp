@@ -23,10 +23,12 @@ void* __libc_calloc(size_t, size_t);
 void* __libc_realloc(void*, size_t);
 void* __libc_memalign(size_t, size_t);
 
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name): the C library's names are reserved ones.
 void* malloc(size_t bytes) noexcept { return ++allocationCount, __libc_malloc(bytes); }
 void* calloc(size_t count, size_t size) noexcept { return ++allocationCount, __libc_calloc(count, size); }
 void* realloc(void* block, size_t bytes) noexcept { return ++allocationCount, __libc_realloc(block, bytes); }
 void* aligned_alloc(size_t unit, size_t bytes) noexcept { return ++allocationCount, __libc_memalign(unit, bytes); }
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 }
 #pragma GCC visibility pop
 
