@@ -65,7 +65,7 @@ inline constexpr std::array kParameters{
                   .initial = 1,
                   .range = kShapeIndex,
                   .choices = kShapeNames,
-                  .properties = Properties::toggle},
+                  .properties = Properties::none},
     integerParameter("FiltAmt", "%", kAmountPercent, 0, 5),
     integerParameter("OutGain", "dB", kGainDb, kGainDb.normalized(0), 5),
     ParameterInfo{.name = "AutoGn",

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <xmmintrin.h>
 
@@ -152,6 +153,24 @@ TEST_P(EveryPlugin, DescribesItselfWithinTheHostsBuffers) {
                 << "the record of parameter " << index << " is not filled";
         else
             EXPECT_TRUE(answered == 0 && record.untouched());
+    }
+}
+
+// A host draws a switch as a toggle, so a parameter of three or more settings that called itself one would keep the
+// others out of reach of every generic window (the inverse filter's output shape did).
+TEST_P(EveryPlugin, CallsOnlyTwoWayParametersSwitches) {
+    Plugin plugin(GetParam());
+    for (int32_t index = 0; index < plugin.parameterCount(); ++index) {
+        vst::VstParameterProperties record{};
+        if (plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = &record}) == 0 ||
+            (record.flags & vst::kVstParameterIsSwitch) == 0)
+            continue;
+        std::set<std::string> shown;
+        for (const float value : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            plugin.set(index, value);
+            shown.insert(plugin.text(vst::effGetParamDisplay, index));
+        }
+        EXPECT_LE(shown.size(), 2u) << "parameter " << index;
     }
 }
 
