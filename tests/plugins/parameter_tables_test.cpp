@@ -14,13 +14,21 @@ std::string answer(const test::Plugin& plugin, vst::EffectOpcode opcode, int32_t
     return buffer.untouched() ? "-" : std::string(buffer.data());
 }
 
+// Linux hosts are told the steps without the flag for the bounds, which some of them take for the range of the
+// values that they set; the bounds are filled in all the same.
+#ifdef _WIN32
+constexpr int32_t kIntegerFlags = vst::kVstParameterUsesIntegerMinMax | vst::kVstParameterUsesIntStep;
+#else
+constexpr int32_t kIntegerFlags = vst::kVstParameterUsesIntStep;
+#endif
+
 std::string properties(const test::Plugin& plugin, int32_t index) {
     vst::VstParameterProperties record{};
     if (plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = &record}) == 0)
         return "-";
     if (record.flags == vst::kVstParameterIsSwitch)
         return "switch";
-    if (record.flags != (vst::kVstParameterUsesIntegerMinMax | vst::kVstParameterUsesIntStep))
+    if (record.flags != kIntegerFlags)
         return "flags " + std::to_string(record.flags);
     char text[64];
     std::snprintf(text, sizeof text, "%d..%d/%d/%d", record.minInteger, record.maxInteger, record.stepInteger,
