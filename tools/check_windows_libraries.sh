@@ -2,12 +2,15 @@
 # tools/check_windows_libraries.sh <preset>
 #
 # Shows that each library of a Windows build stands alone: it exports VSTPluginMain and main and nothing else, and
-# imports nothing but the system's own libraries, so a user copies the one file.
+# imports nothing but the system's own libraries, so a user copies the one file; and that, stripped, it stays within
+# 2 MiB without a window and 5 MiB with one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 system_libraries='^(kernel32|user32|gdi32|shell32|comdlg32|advapi32|msvcrt)\.dll$'
 failed=0
+stripped=$(mktemp)
+trap 'rm -f "$stripped"' EXIT
 shopt -s nullglob
 libraries=("build/$1/plugins/"*.dll)
 ((${#libraries[@]} > 0)) || {
@@ -23,6 +26,13 @@ for library in "${libraries[@]}"; do
         echo "$library exports: $exports; imports beyond the system's: ${foreign:-none}" >&2
         failed=1
     fi
+    x86_64-w64-mingw32-strip -o "$stripped" "$library"
+    size=$(stat -c %s "$stripped")
+    [[ $library == *Headless.dll ]] && limit=$((2 << 20)) || limit=$((5 << 20))
+    if ((size > limit)); then
+        echo "$library takes $size bytes stripped, more than $limit" >&2
+        failed=1
+    fi
 done
-((failed == 0)) && echo "${#libraries[@]} libraries of $1 export VSTPluginMain and main alone and import only the system's libraries"
+((failed == 0)) && echo "${#libraries[@]} libraries of $1 export VSTPluginMain and main alone, import only the system's libraries and keep within their sizes"
 exit $failed

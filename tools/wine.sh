@@ -17,11 +17,13 @@ i386_libraries=/usr/lib/i386-linux-gnu/wine/i386-windows
 # The first program of a run sets the prefix up; the others wait for it.
 (
     flock 9
-    if [[ ! -f $WINEPREFIX/.ready ]]; then
+    if [[ ! -f $WINEPREFIX/.set-up ]]; then
         /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
         # The 64-bit prefix leaves the 32-bit system folder to the 32-bit package.
         cp -sn "$i386_libraries"/* "$WINEPREFIX/drive_c/windows/syswow64/"
-        touch "$WINEPREFIX/.ready"
+        # The test screen has no window manager, for which Wine would wait two seconds whenever a window closes.
+        /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        touch "$WINEPREFIX/.set-up"
     fi
 ) 9>"$root/build/wine.lock"
 

@@ -110,13 +110,12 @@ end
 for identifier, name in pairs(offered) do
     if not expected[identifier] then fail("offered but not built: " .. name .. " (" .. identifier .. ")") end
 end
-
--- Builds that share an identifier stand for one plug-in, of which Ardour offers one: that one plays for them all.
-local distinct = {}
+-- Builds of one plug-in that share an identifier are one entry, under one of their names; that one is the one run.
+local runnable = {}
 for _, library in ipairs(libraries) do
-    if offered[library.identifier] == library.name then distinct[#distinct + 1] = library end
+    if offered[library.identifier] == library.name then runnable[#runnable + 1] = library end
 end
-libraries = distinct
+libraries = runnable
 
 -- Ardour passes the values that it offers to the plug-in as they are, and every value here runs from 0 to 1.
 for _, library in ipairs(libraries) do

@@ -1,8 +1,11 @@
 // The kit in a real window.
 #include "tests/editor/views.h"
 #include "tests/support/desktop.h"
+#ifndef _WIN32
 #include "tests/support/environment.h"
+#endif
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -95,8 +98,10 @@ TEST_F(RealWindow, SurvivesItsParentAndFailsCleanlyWithoutOne) {
 
     EXPECT_FALSE(editor.open(parent));
     EXPECT_FALSE(editor.open(nullptr));
+#ifndef _WIN32
     const ScopedVariable noDisplay("DISPLAY", "");
     EXPECT_FALSE(editor.open(parent));
+#endif
     EXPECT_FALSE(editor.isOpen());
     editor.idle();
 }
@@ -112,19 +117,24 @@ TEST_F(RealWindow, TheHostMayIdleAndCloseFromWithinAnEvent) {
 }
 
 TEST_F(RealWindow, EditorsRunSideBySideOnThreadsOfTheirOwn) {
+    std::atomic<int> finished = 0, rounds = 0;
     const auto openAndClose = [&, parent = window.handle()] {
         Editor other(effect);
-        for (int round = 0; round < 10; ++round) {
-            ASSERT_TRUE(other.open(parent));
+        for (int round = 0; round < 10 && other.open(parent); ++round, ++rounds) {
             other.field->setText(std::to_string(round));
             other.idle();
             other.close();
         }
+        ++finished;
     };
     {
         const std::jthread first(openAndClose), second(openAndClose);
-        window.settle();
+        // The parent's thread goes on taking its messages, as a host's does: on Windows a child on another thread
+        // waits for them.
+        while (finished < 2)
+            window.settle();
     }
+    EXPECT_EQ(rounds, 20);
     EXPECT_EQ(window.pixel(kAtTheBottom), kGround);
 }
 

@@ -111,10 +111,17 @@ TEST_P(EveryPlugin, HasTheDescriptorThatHostsExpect) {
 }
 
 // Hosts on Linux list one plug-in per identifier, so the customary one that Windows keeps would hide all but one.
-// The predictor names itself, so that its two builds stand for one plug-in; every other library has its own.
-TEST(Deliverables, EachHasAnIdentifierOfItsOwnThatStaysTheSame) {
+// The predictor names itself, so that its two builds stand for one plug-in; on Linux every other library has its own,
+// and on Windows every other keeps the customary one, on which stored projects may rely.
+TEST(Deliverables, EachHasTheIdentifierThatItsSystemsHostsExpectAndKeepsIt) {
     const auto family = [](const std::string& name) {
-        return name.starts_with("Solvaro") ? std::string("Solvaro") : name;
+        if (name.starts_with("Solvaro"))
+            return std::string("Solvaro");
+#ifdef _WIN32
+        return std::string("customary");
+#else
+        return name;
+#endif
     };
     std::map<int32_t, std::string> owners;
     for (const std::string& deliverable : test::deliverableNames()) {

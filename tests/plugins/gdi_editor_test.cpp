@@ -1,6 +1,7 @@
 // The editor's window on Windows, in a host that never idles it: input and a timer drive it. A host loads and unloads
 // libraries while it runs, so an editor that has been open must leave nothing of its own behind, neither a window,
 // nor its class, nor a timer (which lives and dies with the window), nor any GDI object.
+#include "tests/support/data_folder.h"
 #include "tests/support/desktop.h"
 #include "tests/support/plugin.h"
 
@@ -167,13 +168,68 @@ TEST(GdiEditor, OpensTheSystemsFileDialogWhereTheHostHasNoneAndClosesItWithTheWi
     EXPECT_EQ(openDialogs(), 0);
 }
 
-TEST(GdiEditor, TakesInputAndLeavesNoWindowClassOrGdiObjectBehind) {
+// A click and a typed value in each editor, and what they must have set.
+void usePentavo(test::HostWindow& window, test::Plugin& plugin) {
+    window.enter({240, 112}, "1000");
+    window.click({670, 82});
+    window.enter({240, 166}, "60");
+    EXPECT_NEAR(test::responseDb(plugin.impulseResponse(), 1000, 16000), -40, 1);
+}
+
+void useTunevo(test::HostWindow& window, test::Plugin& plugin) {
+    window.enter({504, 203}, "12");
+    window.click({294, 270});
+    EXPECT_NEAR(plugin.get("1Boost"), (16 - 12) / 76.0, 1e-6);
+    EXPECT_EQ(plugin.get("1Active"), 1);
+}
+
+void useHushwell(test::HostWindow& window, test::Plugin& plugin) {
+    window.choose({10, 83, 90, 100}, 1);
+    EXPECT_EQ(plugin.get("Mode"), 1);
+    // A single spectrum, the fewest, stands at 0.
+    window.enter({630, 350}, "250");
+    EXPECT_GT(plugin.get("numavg"), 0);
+}
+
+void useObverso(test::HostWindow& window, test::Plugin& plugin) {
+    window.enter({640, 87}, "30");
+    window.click({57, 144});
+    EXPECT_EQ(plugin.display("FiltAmt"), "30");
+    EXPECT_EQ(plugin.display("FiltOp"), "Attack");
+}
+
+void useDuonull(test::HostWindow& window, test::Plugin& plugin) {
+    window.enter({927, 159}, "10");
+    window.click({768, 224});
+    EXPECT_EQ(plugin.display("FiltSze"), "160") << "10 ms at 16000 Hz";
+    EXPECT_EQ(plugin.display("AutoNrm"), "Disable");
+}
+
+void useSolvaro(test::HostWindow& window, test::Plugin& plugin) {
+    window.enter({824, 159}, "16");
+    window.click({768, 224});
+    EXPECT_EQ(plugin.display("FiltSze"), "16");
+    EXPECT_EQ(plugin.display("AutoNrm"), "Disable");
+}
+
+struct Use {
+    const char* deliverable;
+    void (*act)(test::HostWindow&, test::Plugin&);
+};
+
+constexpr Use kUses[] = {{"Pentavo", usePentavo}, {"Tunevo", useTunevo},      {"Hushwell", useHushwell},
+                         {"Obverso", useObverso}, {"DuonullVST", useDuonull}, {"Solvaro", useSolvaro}};
+
+class EveryGdiEditor : public testing::TestWithParam<Use> {};
+
+TEST_P(EveryGdiEditor, TakesInputAndLeavesNoWindowClassOrGdiObjectBehind) {
+    const test::DataFolder folder;
     test::Desktop desktop;
     test::HostWindow window(desktop, {1000, 700}, [] {});
-    const std::wstring library = test::libraryPath("Pentavo").wstring();
+    const std::wstring library = test::libraryPath(GetParam().deliverable).wstring();
     WNDCLASSEXW description{.cbSize = sizeof(WNDCLASSEXW)};
     for (int round = 0; round < 2; ++round) {
-        test::Plugin plugin("Pentavo");
+        test::Plugin plugin(GetParam().deliverable);
         const HMODULE module = GetModuleHandleW(library.c_str());
         ASSERT_NE(module, nullptr);
         ASSERT_EQ(countGdiObjectsOf(module), 6);
@@ -183,10 +239,7 @@ TEST(GdiEditor, TakesInputAndLeavesNoWindowClassOrGdiObjectBehind) {
         ASSERT_EQ(plugin.send({.opcode = vst::effEditOpen, .data = window.handle()}), 1);
         EXPECT_TRUE(GetClassInfoExW(module, className.c_str(), &description));
         EXPECT_EQ(childWindowsOf(static_cast<HWND>(window.handle())), 1);
-        window.enter({240, 112}, "1000");
-        window.click({670, 82});
-        window.enter({240, 166}, "60");
-        EXPECT_NEAR(test::responseDb(plugin.impulseResponse(), 1000, 16000), -40, 1);
+        GetParam().act(window, plugin);
         EXPECT_GT(liveGdiObjects, 0);
 
         plugin.send({vst::effEditClose});
@@ -196,5 +249,8 @@ TEST(GdiEditor, TakesInputAndLeavesNoWindowClassOrGdiObjectBehind) {
     }
     EXPECT_EQ(GetModuleHandleW(library.c_str()), nullptr) << "the library is still loaded";
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryGdiEditor, testing::ValuesIn(kUses),
+                         [](const testing::TestParamInfo<Use>& use) { return std::string(use.param.deliverable); });
 
 } // namespace

@@ -14,18 +14,20 @@ std::string answer(const test::Plugin& plugin, vst::EffectOpcode opcode, int32_t
     return buffer.untouched() ? "-" : std::string(buffer.data());
 }
 
+// Linux hosts are told the steps without the flag for the bounds, which some of them take for the range of the
+// values that they set; the bounds are filled in all the same.
+#ifdef _WIN32
+constexpr int32_t kIntegerFlags = vst::kVstParameterUsesIntegerMinMax | vst::kVstParameterUsesIntStep;
+#else
+constexpr int32_t kIntegerFlags = vst::kVstParameterUsesIntStep;
+#endif
+
 std::string properties(const test::Plugin& plugin, int32_t index) {
     vst::VstParameterProperties record{};
     if (plugin.send({.opcode = vst::effGetParameterProperties, .index = index, .data = &record}) == 0)
         return "-";
     if (record.flags == vst::kVstParameterIsSwitch)
         return "switch";
-        // Linux hosts are told the steps alone (see EveryPlugin.ToldLinuxHostsNoIntegerBounds); the bounds stay filled.
-#ifdef _WIN32
-    constexpr int32_t kIntegerFlags = vst::kVstParameterUsesIntegerMinMax | vst::kVstParameterUsesIntStep;
-#else
-    constexpr int32_t kIntegerFlags = vst::kVstParameterUsesIntStep;
-#endif
     if (record.flags != kIntegerFlags)
         return "flags " + std::to_string(record.flags);
     char text[64];

@@ -126,20 +126,22 @@ struct HostWindow::Native {
         SendMessageW(to, message, pressed ? MK_LBUTTON : 0, pointerIn(to));
     }
 
-    std::vector<uint32_t> capture() const {
-        std::vector<uint32_t> pixels(static_cast<size_t>(size.width) * size.height);
+    /// Row by row, as 0x00RRGGBB.
+    std::vector<uint32_t> capture(const gui::CRect& area) const {
+        const gui::CSize extent = area.size();
+        std::vector<uint32_t> pixels(static_cast<size_t>(extent.width) * extent.height);
         const HDC screen = GetDC(window);
         const HDC memory = CreateCompatibleDC(screen);
         BITMAPINFO format{.bmiHeader{.biSize = sizeof(BITMAPINFOHEADER),
-                                     .biWidth = size.width,
-                                     .biHeight = -size.height,
+                                     .biWidth = extent.width,
+                                     .biHeight = -extent.height,
                                      .biPlanes = 1,
                                      .biBitCount = 32,
                                      .biCompression = BI_RGB}};
         void* bits = nullptr;
         const HBITMAP bitmap = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
         const HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, size.width, size.height, screen, 0, 0, SRCCOPY);
+        BitBlt(memory, 0, 0, extent.width, extent.height, screen, area.left, area.top, SRCCOPY);
         GdiFlush();
         std::copy_n(static_cast<const uint32_t*>(bits), pixels.size(), pixels.data());
         SelectObject(memory, previous);
@@ -222,12 +224,20 @@ bool HostWindow::hasKeyboard() const { return GetFocus() == native_->window; }
 
 gui::CColor HostWindow::pixel(gui::CPoint where) {
     settle();
-    return gui::CColor::ofPixel(native_->capture()[where.y * native_->size.width + where.x]);
+    return gui::CColor::ofPixel(native_->capture(gui::CRect::at(where, {1, 1}))[0]);
+}
+
+std::vector<gui::CColor> HostWindow::pixels(const gui::CRect& area) {
+    settle();
+    std::vector<gui::CColor> colours;
+    for (const uint32_t pixel : native_->capture(area))
+        colours.push_back(gui::CColor::ofPixel(pixel));
+    return colours;
 }
 
 void HostWindow::saveScreenshot(const std::filesystem::path& file) {
     settle();
-    std::ofstream(file, std::ios::binary) << pngOf(native_->capture(), native_->size);
+    std::ofstream(file, std::ios::binary) << pngOf(native_->capture(gui::CRect::at({}, native_->size)), native_->size);
 }
 
 } // namespace test
