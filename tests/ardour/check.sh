@@ -55,9 +55,19 @@ for deliverable in "${deliverables[@]}"; do
     printf 'Ardour scans %-18s %11s  %s\n' "$deliverable" "$identifier" "$name"
 done
 
-status=0
-output=$(TESSARON_LIBRARIES=$libraries TESSARON_SESSION=$work/session timeout 90 "$session_tool" tests/ardour/session.lua \
-    2>&1) || status=$?
+# Ardour's own process graph crashes now and then while a script adds routes (a segmentation fault in its graph's
+# helper thread, about once in fifteen runs here, with none of our code on that stack): such a session is run once more.
+run_session() {
+    rm -rf "$work/session"
+    status=0
+    output=$(TESSARON_LIBRARIES=$libraries TESSARON_SESSION=$work/session timeout 90 "$session_tool" \
+        tests/ardour/session.lua 2>&1) || status=$?
+}
+run_session
+if ((status == 139)); then
+    echo "Ardour: the session crashed (exit status 139); running it once more"
+    run_session
+fi
 results=$(grep -E '^(FAIL: |DONE|[A-Z][A-Za-z]+ +.* dB$)' <<<"$output" || true)
 echo "$results"
 if ((status != 0)) || [[ $results != *DONE* ]]; then
