@@ -2,6 +2,7 @@
 // file and the pixels of the taps, meters and lights.
 #include "framework/number_text.h"
 #include "framework/text_file.h"
+#include "tests/plugins/echo_scene.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/open_editor.h"
 
@@ -14,6 +15,7 @@ namespace {
 using gui::CPoint;
 using gui::CRect;
 using tessaron::readTextFile;
+using test::echoScene;
 using test::Signal;
 using test::Stereo;
 
@@ -41,15 +43,6 @@ void predictWithFewTaps(test::HostWindow& window) {
 
 constexpr gui::CColor kLit{0, 230, 90};
 constexpr gui::CColor kChosen{56, 189, 248};
-
-/// A white reference at -20 dBFS on the right, and on the left its echo.
-Stereo echoScene(size_t length) {
-    const Signal reference = test::noise(length, 1, 0.1 * std::sqrt(3.0));
-    Signal echo(length);
-    for (size_t i = 40; i < length; ++i)
-        echo[i] = 0.6f * reference[i - 5] - 0.3f * reference[i - 17] + 0.1f * reference[i - 40];
-    return {echo, reference};
-}
 
 /// The level of the last tenth of a second of `output` against that of `input`.
 double finalGainDb(const Signal& output, const Signal& input) {

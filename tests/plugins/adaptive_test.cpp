@@ -2,6 +2,7 @@
 #include "framework/text_file.h"
 #include "plugins/duonull/plugin.h"
 #include "plugins/solvaro/plugin.h"
+#include "tests/plugins/echo_scene.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/fake_editor.h"
 #include "tests/support/plugin.h"
@@ -14,21 +15,13 @@ using namespace tessaron;
 using adaptive::AdaptivePlugin;
 using duonull::DuonullVST;
 using solvaro::TarquelVST;
+using test::echoScene;
 using test::Plugin;
 using test::Signal;
 using test::Stereo;
 
 constexpr size_t kSecond = 16000;
 constexpr const char* kCancellerFile = "duonull_coeffs1.txt";
-
-/// A white reference at -20 dBFS on the right, and on the left its echo.
-Stereo echoScene(size_t length) {
-    const Signal reference = test::noise(length, 1, 0.1 * std::sqrt(3.0));
-    Signal echo(length);
-    for (size_t i = 40; i < length; ++i)
-        echo[i] = 0.6f * reference[i - 5] - 0.3f * reference[i - 17] + 0.1f * reference[i - 40];
-    return {echo, reference};
-}
 
 /// The output's level against the input's in the tenth of a second before `end`.
 double gainDb(const Signal& output, const Signal& input, size_t end) {
