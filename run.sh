@@ -14,7 +14,12 @@ prepare() {
     if [[ ! -f $build/build.ninja ]]; then
         cmake -S "$root" --preset linux -DBUILD_TESTING=OFF --log-level=WARNING >/dev/null
     fi
-    cmake --build "$build" --target deliverables tessaron-host tessaron-hum | sed -u '/^ninja: no work to do/d'
+    # One line while there is something to build, and beyond that only what the compiler has to say.
+    local targets=(deliverables tessaron-host tessaron-hum)
+    if ! cmake --build "$build" --target "${targets[@]}" -- -n | grep '^ninja: no work to do' >/dev/null; then
+        echo "Building the plug-ins and the host in $build"
+        cmake --build "$build" --target "${targets[@]}" -- --quiet
+    fi
 }
 
 demonstrate() {

@@ -4,6 +4,7 @@
 # To build and run the Linux plug-ins and the host.
 run_packages=(
     g++ cmake ninja-build pkg-config libsndfile1-dev libcairo2-dev libx11-dev libxcb1-dev fonts-liberation librsvg2-bin python3
+    zenity # the windows' file dialogs
 )
 
 # The same, with the tests and the benchmark.
@@ -38,8 +39,16 @@ install_missing() {
     fi
     echo "Installing: ${missing[*]}"
     if [[ ${missing[*]} == *:i386* ]]; then
-        "${as_root[@]}" dpkg --add-architecture i386
+        quietly "${as_root[@]}" dpkg --add-architecture i386 || return
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+    quietly "${as_root[@]}" apt-get update || return
+    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# quietly <command> [arguments]: holds the command's output back, and shows all of it if the command fails.
+quietly() {
+    local output status=0
+    output=$("$@" 2>&1) || status=$?
+    ((status == 0)) || printf '%s\n' "$output" >&2
+    return "$status"
 }

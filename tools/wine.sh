@@ -12,6 +12,9 @@ export WINEPREFIX=$root/build/wine
 # No .NET or browser engine to install, no debugger waiting on a crash, no desktop menu entries.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d'
 export WINEDEBUG=${WINEDEBUG:--all}
+# Wine turns Windows file names into the Unix ones through the locale's character set, which must hold every
+# character whatever the caller's locale is.
+export LC_ALL=C.UTF-8
 i386_libraries=/usr/lib/i386-linux-gnu/wine/i386-windows
 
 # The first program of a run sets the prefix up; the others wait for it.
