@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Tries the README's two commands as a newcomer would: in a fresh clone of this repository's committed HEAD, inside a
-# minimal Debian 12 root where nothing has been installed. Needs root and debootstrap; test.sh does not run it.
+# minimal Debian 12 root where nothing has been installed. Needs root, and installs debootstrap; test.sh does not run it.
 #
 #     sudo tools/fresh_clone.sh [all] [mirror]
 #
@@ -8,6 +8,9 @@
 # unless given. The root is left in /tmp for a look afterwards; its path is printed.
 set -euo pipefail
 repository=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/packages.sh
+source "$repository/tools/packages.sh"
+install_missing debootstrap
 
 checks=""
 [[ ${1:-} == all ]] && checks=all && shift
